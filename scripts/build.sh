@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one configuration incrementally.
+#   HF_CONFIG=release (default) -> build/      HF_CONFIG=asan -> build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh >&2
+config="${HF_CONFIG:-release}"
+case "$config" in
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON) ;;
+  *) echo "unknown HF_CONFIG '$config'" >&2; exit 2 ;;
+esac
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja "${flags[@]}" >&2
+fi
+cmake --build "$dir" -j "$(nproc)" >&2
+echo "$dir"

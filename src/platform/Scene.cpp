@@ -1,0 +1,153 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() {
+    if (g_current == nullptr) g_current = this;
+}
+
+Scene::~Scene() {
+    clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::current() { return g_current; }
+void Scene::setCurrent(Scene* s) { g_current = s; }
+
+float DeltaTime() { return g_current != nullptr ? g_current->deltaTime() : 0.0f; }
+
+Object& Scene::create(std::string name, Object* parent) {
+    auto o = std::make_shared<Object>(*this, std::move(name));
+    if (parent != nullptr) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+    } else {
+        roots_.push_back(o);
+    }
+    return *o;
+}
+
+Object& Scene::instantiate(const Object& tmpl, Object* parent) {
+    Object* made = nullptr;
+    if (tmpl.builder()) {
+        made = &tmpl.builder()(*this, tmpl);
+        made->setBuilder(tmpl.builder());
+        made->setActive(tmpl.activeSelf());
+        made->setParent(parent, true);
+    } else {
+        made = &copyTree(tmpl, parent);
+    }
+    return *made;
+}
+
+Object& Scene::copyTree(const Object& source, Object* parent) {
+    Object& copy = create(source.name(), parent);
+    copy.localPosition_ = source.localPosition_;
+    copy.rotationZ_ = source.rotationZ_;
+    copy.localScale_ = source.localScale_;
+    copy.active_ = source.active_;
+    copy.builder_ = source.builder_;
+    for (const auto& c : source.components_) {
+        if (auto cl = c->clonePlatform()) copy.attach(cl);
+    }
+    for (const auto& ch : source.children_) copyTree(*ch, &copy);
+    return copy;
+}
+
+Object* Scene::find(std::string_view name) const {
+    for (const auto& r : roots_) {
+        if (r->name() == name) return r.get();
+        if (Object* o = r->findDescendant(name)) return o;
+    }
+    return nullptr;
+}
+
+void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& b) { behaviours_.push_back(b); }
+
+void Scene::step(float dt) {
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frame_;
+    inStep_ = true;
+    Scene* previous = g_current;
+    g_current = this;
+
+    // Snapshot: behaviours made during this frame wait for the next one.
+    std::vector<std::shared_ptr<Behaviour>> live;
+    live.reserve(behaviours_.size());
+    for (auto& w : behaviours_) {
+        if (auto b = w.lock()) live.push_back(std::move(b));
+    }
+    for (auto& b : live) {
+        Object& o = b->object();
+        if (!b->enabled || o.destroyPending() || !o.activeInHierarchy() || b->started_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    for (auto& b : live) {
+        Object& o = b->object();
+        if (!b->enabled || o.destroyPending() || !o.activeInHierarchy()) continue;
+        if (!b->started_) {  // activated by an earlier Update this frame
+            b->started_ = true;
+            b->Start();
+        }
+        b->Update(dt);
+    }
+    std::size_t liveCount = live.size();
+    live.clear();  // release before destruction so no component outlives its object
+    inStep_ = false;
+    flushDestroyed();
+    g_current = previous == nullptr ? this : previous;
+
+    // Drop expired entries now and then so the list does not grow without bound.
+    if (behaviours_.size() > 2 * liveCount + 64) {
+        std::erase_if(behaviours_, [](const auto& w) { return w.expired(); });
+    }
+}
+
+void Scene::scheduleDestroy(Object& o) { pendingDestroy_.push_back(o.weak_from_this()); }
+
+void Scene::flushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        auto pending = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& w : pending) {
+            auto o = w.lock();
+            if (!o) continue;
+            if (o->activeInHierarchy()) o->notifyActiveChange(false);
+            if (o->parent_ != nullptr) {
+                auto& sib = o->parent_->children_;
+                std::erase_if(sib, [&](const auto& p) { return p == o; });
+                o->parent_ = nullptr;
+            } else {
+                std::erase_if(roots_, [&](const auto& p) { return p == o; });
+            }
+        }
+    }
+}
+
+void Scene::clear() {
+    auto roots = std::move(roots_);
+    roots_.clear();
+    roots.clear();
+    behaviours_.clear();
+    pendingDestroy_.clear();
+}
+
+void Scene::adoptRoot(std::shared_ptr<Object> o) { roots_.push_back(std::move(o)); }
+
+std::shared_ptr<Object> Scene::releaseRoot(Object& o) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &o; });
+    if (it == roots_.end()) return nullptr;
+    auto keep = *it;
+    roots_.erase(it);
+    return keep;
+}
+
+}  // namespace platform
