@@ -140,6 +140,15 @@ void Scene::clear() {
     pendingDestroy_.clear();
 }
 
+int Scene::sortingLayerIndex(std::string_view name) const {
+    int fallback = 0;
+    for (std::size_t i = 0; i < sortingLayers.size(); ++i) {
+        if (sortingLayers[i] == name) return static_cast<int>(i);
+        if (sortingLayers[i] == "Default") fallback = static_cast<int>(i);
+    }
+    return fallback;
+}
+
 void Scene::adoptRoot(std::shared_ptr<Object> o) { roots_.push_back(std::move(o)); }
 
 std::shared_ptr<Object> Scene::releaseRoot(Object& o) {

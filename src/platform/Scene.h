@@ -43,6 +43,11 @@ public:
     // Destroy everything now (end of a test, a new game).
     void clear();
 
+    // Sorting layers in draw order (set by the scene builder). A name not in the list sorts as
+    // "Default", or as the first layer when there is no "Default".
+    std::vector<std::string> sortingLayers{"Default"};
+    int sortingLayerIndex(std::string_view name) const;
+
     // Called by Object.
     std::uint64_t nextCreationIndex() { return ++creationCounter_; }
     void registerBehaviour(const std::shared_ptr<Behaviour>& b);

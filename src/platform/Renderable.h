@@ -1,0 +1,56 @@
+#pragma once
+// Everything that takes part in the sorted world draw: sprites, meshes, world texts, canvases.
+// Draw order: sorting-layer index (the scene's list), then order in the layer, then creation.
+#include <compare>
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Rect.h"
+#include "platform/View.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class SpriteMask;
+
+struct RenderContext {
+    SDL_Renderer* renderer = nullptr;
+    View view;
+    const Scene* scene = nullptr;
+    // Screen clip in SDL output pixels (y-down), or none.
+    bool clipped = false;
+    RectInt clip;
+    // Output y-down from y-up screen pixels.
+    float flipY(float yUp) const { return view.outputSize.y - yUp; }
+};
+
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    std::uint64_t creation = 0;
+    auto operator<=>(const SortKey&) const = default;
+};
+
+class Renderable : public Component {
+public:
+    bool enabled = true;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    // Clipped to this mask's rectangle while the renderer's order lies in the mask's range.
+    Handle<SpriteMask> mask;
+
+    bool visible() const;
+    SortKey sortKey() const;
+    void setSorting(std::string layer, int order) {
+        sortingLayerName = std::move(layer);
+        sortingOrder = order;
+    }
+
+    virtual void draw(RenderContext& ctx) = 0;
+
+protected:
+    void copyRenderableTo(Renderable& other) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// A decoded image kept as RGBA pixels; the GPU-side copies (and the effect material's silhouette
+// and luminance bands) are made lazily for whichever renderer draws it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace platform {
+
+class Texture {
+public:
+    static constexpr int kBands = 5;
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Pixels are r, g, b, a bytes, rows from the top.
+    static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<Color32>& pixels,
+                                               std::string name = {});
+    // A PNG by asset path without extension; nothing (and a log line) when missing or unreadable.
+    static std::shared_ptr<Texture> load(std::string_view assetPath);
+    static std::shared_ptr<Texture> loadFile(const std::string& filePath);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    Color32 pixel(int x, int y) const;  // from the top-left; clear outside
+
+    // Renderer side (used by the drawing code).
+    SDL_Texture* sdl(SDL_Renderer* r);
+    SDL_Texture* silhouette(SDL_Renderer* r);
+    // Band k (0 darkest .. 4 brightest) of the pixels' luminance, white with the pixel's alpha.
+    SDL_Texture* band(SDL_Renderer* r, int k);
+
+private:
+    Texture() = default;
+    void forget();
+    SDL_Texture* upload(SDL_Renderer* r, const std::vector<Color32>& px);
+    void sync(SDL_Renderer* r);
+
+    int width_ = 0, height_ = 0;
+    std::string name_;
+    std::vector<Color32> pixels_;
+    SDL_Renderer* owner_ = nullptr;
+    std::uint64_t generation_ = 0;
+    SDL_Texture* main_ = nullptr;
+    SDL_Texture* silhouette_ = nullptr;
+    std::array<SDL_Texture*, kBands> bands_{};
+};
+
+}  // namespace platform
