@@ -150,9 +150,6 @@ public:
     void MakeCustomRareCharm(const std::string& nametext, int lvl, int defenseadd, int speedreduceadd,
                              int skillchance, int maxskills, int desc, int cost, int ramp);
 
-    // Label + " L" + level, the name of every levelled item.
-    static std::string LevelName(const std::string& label, int level);
-
     // Save-format binding: members in declaration order.
     template <class V>
     void nrbfMembers(V& v) {
