@@ -1,0 +1,27 @@
+#pragma once
+// Application services: the quit request, the platform query, the target frame rate.
+namespace platform {
+
+class App {
+public:
+    // Asks the running loop to stop after this frame; the backend reads the request.
+    static void quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+    static void clearQuit() { quitRequested_ = false; }
+
+    static bool isDesktop() { return true; }
+
+    // Frames per second the loop aims at; 0 or less: as fast as it can.
+    static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static int targetFrameRate() { return targetFrameRate_; }
+
+    // Opens the log file in the data folder ("HexFrontier.log"); false (with a log line) when the
+    // folder cannot be made.
+    static bool startLogFile();
+
+private:
+    static inline bool quitRequested_ = false;
+    static inline int targetFrameRate_ = 60;
+};
+
+}  // namespace platform
