@@ -27,8 +27,8 @@ public:
     static int ToMiniStat(int stat, bool twodecimals = false);
     // f cut (toward zero) to 1/precision steps.
     static float CleanFloat(float f, int precision);
-    // Where saves and the settings file go: the per-application data folder, or the working
-    // folder on a desktop; ends with a separator when not empty.
+    // The writable per-application data folder, without a trailing separator. Callers on a
+    // desktop use relative paths instead.
     static std::string GetWriteDirectory();
 
     // Fisher-Yates from the end, through the game's one random source.
