@@ -1,0 +1,156 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+
+namespace {
+
+std::string& dataFolderOverride() {
+    static std::string path;
+    return path;
+}
+
+std::optional<Files::Step>& forcedFailure() {
+    static std::optional<Files::Step> step;
+    return step;
+}
+
+bool failsAt(Files::Step s) { return forcedFailure() == s; }
+
+std::string errnoText(const char* what, const std::string& path) {
+    return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// Writes everything, retrying short writes.
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+FileResult replace(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    const std::string tmp = path + ".tmp";
+    auto fail = [&](std::string error, int fd) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return FileResult{std::move(error)};
+    };
+    if (failsAt(Files::Step::Open)) {
+        errno = EACCES;
+        return fail(errnoText("cannot create", tmp), -1);
+    }
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(errnoText("cannot create", tmp), -1);
+    if (failsAt(Files::Step::Write)) {
+        writeAll(fd, data, size / 2);
+        errno = ENOSPC;
+        return fail(errnoText("cannot write", tmp), fd);
+    }
+    if (!writeAll(fd, data, size)) return fail(errnoText("cannot write", tmp), fd);
+    if (failsAt(Files::Step::Sync)) errno = EIO;
+    if (failsAt(Files::Step::Sync) || ::fsync(fd) != 0) return fail(errnoText("cannot sync", tmp), fd);
+    if (::close(fd) != 0) return fail(errnoText("cannot close", tmp), -1);
+    if (failsAt(Files::Step::Rename)) errno = EXDEV;
+    if (failsAt(Files::Step::Rename) || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        return fail(errnoText("cannot replace", path), -1);
+    }
+    // Make the rename itself durable.
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Files::dataFolder() {
+    if (!dataFolderOverride().empty()) return dataFolderOverride();
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The base directory spec ignores relative values.
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/HexFrontier";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/HexFrontier";
+    return "HexFrontier";
+}
+
+void Files::setDataFolder(std::string path) { dataFolderOverride() = std::move(path); }
+
+bool Files::createDirectory(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
+}
+
+bool Files::exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool Files::isDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path) {
+    if (isDirectory(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Files::readText(const std::string& path) {
+    if (isDirectory(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+FileResult Files::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+FileResult Files::writeFile(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return {errnoText("cannot create", path)};
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) return {errnoText("cannot write", path)};
+    return {};
+}
+
+FileResult Files::atomicReplace(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return replace(path, bytes.data(), bytes.size());
+}
+
+FileResult Files::atomicReplace(const std::string& path, std::string_view text) {
+    return replace(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+Files::ScopedFailure::ScopedFailure(Step step) { forcedFailure() = step; }
+Files::ScopedFailure::~ScopedFailure() { forcedFailure().reset(); }
+
+}  // namespace platform
