@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/Files.h"
+
 namespace {
 
 using Direction = UnitGFXDirection;
@@ -91,3 +93,5 @@ float UsefulFunctions::CleanFloat(float f, int precision) {
     const float p = static_cast<float>(precision);
     return std::trunc(p * f) / p;
 }
+
+std::string UsefulFunctions::GetWriteDirectory() { return platform::Files::dataFolder(); }
