@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/nrbf/Binding.h"
 
 class EffectsClass {
 public:
@@ -90,7 +91,7 @@ public:
 
     template <class V>
     void nrbfMembers(V& v) {
-        v("EffectList", EffectList);
+        v("EffectList", EffectList, platform::nrbf::AsArray{MAX_EFFECTS});
     }
 
 private:
