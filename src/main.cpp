@@ -1,2 +1,6 @@
-// Opens the SDL backend, builds the scene and runs the loop.
-int main() { return 0; }
+// Opens the window and runs the game's scene until the window closes or the game quits.
+#include "platform/FrameDriver.h"
+
+int main() {
+    return platform::runGame([](platform::Scene&, platform::FrameDriver&) {});
+}

@@ -35,8 +35,6 @@ private:
     std::string name_;
     float length_ = 0.0f;
     Mix_Chunk* chunk_ = nullptr;
-    std::vector<std::uint8_t> pcm_;  // decoded at the file's rate, device channel layout
-    int rate_ = 0, channels_ = 0;
 };
 
 class AudioSource : public Component {

@@ -1,12 +1,11 @@
 #pragma once
 // One frame: events to the input state and the pointer, the scene's behaviours, layouts, the
-// draw. runGame opens the window and loops until it closes or the game asks to quit.
+// draw through the main camera. runGame opens the window and loops until it closes or the game asks to quit.
 #include <functional>
 
 #include "platform/Backend.h"
 #include "platform/PointerSystem.h"
 #include "platform/Renderer.h"
-#include "platform/View.h"
 
 namespace platform {
 
@@ -15,11 +14,13 @@ class Scene;
 class FrameDriver {
 public:
     FrameDriver(Backend& backend, Scene& scene);
+    ~FrameDriver();
+    FrameDriver(const FrameDriver&) = delete;
+    FrameDriver& operator=(const FrameDriver&) = delete;
 
     // Runs one frame; false once the window was closed.
     bool runFrame();
-    // The camera's view (position and size); the output size is filled in every frame.
-    View view;
+    // The frame's view comes from Camera::main(), whose window size is set here every frame.
     PointerSystem& pointer() { return pointer_; }
     Renderer& renderer() { return renderer_; }
     Backend& backend() { return *backend_; }

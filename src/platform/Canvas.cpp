@@ -1,0 +1,61 @@
+#include "platform/Canvas.h"
+
+#include "platform/Graphic.h"
+
+namespace platform {
+
+namespace {
+View g_view;
+
+void drawTree(Object& o, RenderContext& ctx, bool isRoot) {
+    if (!o.activeSelf() || o.destroyPending()) return;
+    if (!isRoot && o.get<Canvas>() != nullptr) return;  // a nested canvas sorts and draws itself
+    for (const auto& c : o.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->enabled) g->draw(ctx);
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) drawTree(*o.child(i), ctx, false);
+}
+}  // namespace
+
+const View& Canvas::currentView() { return g_view; }
+void Canvas::setCurrentView(const View& v) { g_view = v; }
+
+void Canvas::draw(RenderContext& ctx) { drawTree(object(), ctx, true); }
+
+std::shared_ptr<Component> Canvas::clonePlatform() const {
+    auto c = std::make_shared<Canvas>();
+    copyRenderableTo(*c);
+    return c;
+}
+
+float CanvasGroup::alphaFor(const Object& o) {
+    float a = 1.0f;
+    for (const Object* p = &o; p != nullptr; p = p->parent()) {
+        if (auto* g = p->get<CanvasGroup>()) a *= g->alpha;
+    }
+    return a;
+}
+
+bool CanvasGroup::blocksRaycastsFor(const Object& o) {
+    for (const Object* p = &o; p != nullptr; p = p->parent()) {
+        if (auto* g = p->get<CanvasGroup>(); g != nullptr && !g->blocksRaycasts) return false;
+    }
+    return true;
+}
+
+bool CanvasGroup::interactableFor(const Object& o) {
+    for (const Object* p = &o; p != nullptr; p = p->parent()) {
+        if (auto* g = p->get<CanvasGroup>(); g != nullptr && !g->interactable) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Component> CanvasGroup::clonePlatform() const {
+    auto c = std::make_shared<CanvasGroup>();
+    c->alpha = alpha;
+    c->blocksRaycasts = blocksRaycasts;
+    c->interactable = interactable;
+    return c;
+}
+
+}  // namespace platform

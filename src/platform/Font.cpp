@@ -1,0 +1,233 @@
+#include "platform/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "platform/Backend.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kAtlasWidth = 512;
+constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct Registry {
+    std::map<std::string, std::string, std::less<>> files;
+    std::map<std::pair<std::string, int>, std::shared_ptr<Font>> open;
+    std::string defaultName = "DejaVuSans";
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+Font::~Font() {
+    if (texture_ && owner_ && generation_ == Backend::rendererGeneration()) SDL_DestroyTexture(texture_);
+    if (atlas_) SDL_FreeSurface(atlas_);
+    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+void Font::addFile(std::string name, std::string filePath) { registry().files[std::move(name)] = std::move(filePath); }
+const std::string& Font::defaultName() { return registry().defaultName; }
+void Font::setDefaultName(std::string name) { registry().defaultName = std::move(name); }
+
+std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
+    if (name.empty()) name = defaultName();
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    Registry& reg = registry();
+    auto key = std::make_pair(std::string(name), pixelSize);
+    if (auto it = reg.open.find(key); it != reg.open.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::line(std::string("Font: cannot start the font library: ") + TTF_GetError());
+        return nullptr;
+    }
+    std::string path;
+    if (auto f = reg.files.find(name); f != reg.files.end()) {
+        path = f->second;
+    } else if (name == defaultName()) {
+        // The packaged font when the asset generator put one there, else the system's.
+        std::string packaged = "Fonts/" + std::string(name);
+        std::error_code ec;
+        bool present = Assets::acceptable(packaged) &&
+                       std::filesystem::is_regular_file(std::filesystem::path(Assets::root()) / (packaged + ".ttf"), ec);
+        path = present ? *Assets::resolve(packaged, AssetKind::Font) : kSystemFallback;
+    } else if (auto a = Assets::resolve("Fonts/" + std::string(name), AssetKind::Font)) {
+        path = *a;
+    } else {
+        return nullptr;
+    }
+    TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+    if (ttf == nullptr) {
+        Log::line("Font: cannot open " + path + ": " + TTF_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Font> font(new Font());
+    font->font_ = ttf;
+    font->size_ = pixelSize;
+    font->ascent_ = TTF_FontAscent(ttf);
+    font->lineSkip_ = std::max(TTF_FontLineSkip(ttf), TTF_FontHeight(ttf));
+    font->atlas_ = SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, std::max(64, font->lineSkip_ * 4), 32, SDL_PIXELFORMAT_RGBA32);
+    if (font->atlas_ == nullptr) return nullptr;
+    SDL_FillRect(font->atlas_, nullptr, 0);
+    reg.open[key] = font;
+    return font;
+}
+
+void Font::grow() {
+    SDL_Surface* bigger = SDL_CreateRGBSurfaceWithFormat(0, atlas_->w, atlas_->h * 2, 32, SDL_PIXELFORMAT_RGBA32);
+    if (bigger == nullptr) return;
+    SDL_FillRect(bigger, nullptr, 0);
+    SDL_SetSurfaceBlendMode(atlas_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(atlas_, nullptr, bigger, nullptr);
+    SDL_FreeSurface(atlas_);
+    atlas_ = bigger;
+}
+
+const Font::Glyph& Font::glyph(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (c <= 0xFFFF && TTF_GlyphMetrics32(font_, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        g.advance = advance;
+    }
+    SDL_Surface* s = nullptr;
+    if (c > U' ' && c <= 0xFFFF) s = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (s != nullptr && s->w > 0 && s->h > 0 && s->w <= atlas_->w) {
+        if (penX_ + s->w > atlas_->w) {
+            penX_ = 0;
+            penY_ += rowH_ + 1;
+            rowH_ = 0;
+        }
+        while (penY_ + s->h > atlas_->h && atlas_->h < 8192) grow();
+        if (penY_ + s->h <= atlas_->h) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{penX_, penY_, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, atlas_, &dst);
+            g.atlas = {penX_, penY_, s->w, s->h};
+            g.offsetTop = ascent_;  // the rendered cell's top is the font's ascent above the baseline
+            penX_ += s->w + 1;
+            rowH_ = std::max(rowH_, s->h);
+            dirty_ = true;
+        }
+    }
+    if (s != nullptr) SDL_FreeSurface(s);
+    return glyphs_.emplace(c, g).first->second;
+}
+
+int Font::lineWidth(std::string_view utf8) {
+    int w = 0;
+    for (char32_t c : decodeUtf8(utf8)) w += glyph(c).advance;
+    return w;
+}
+
+SDL_Texture* Font::atlasTexture(SDL_Renderer* r) {
+    if (owner_ != r || generation_ != Backend::rendererGeneration()) {
+        if (texture_ && owner_ && generation_ == Backend::rendererGeneration()) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        owner_ = r;
+        generation_ = Backend::rendererGeneration();
+        dirty_ = true;
+    }
+    if (dirty_ || texture_ == nullptr) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTextureFromSurface(r, atlas_);
+        if (texture_) {
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        }
+        dirty_ = false;
+    }
+    return texture_;
+}
+
+std::vector<char32_t> Font::decodeUtf8(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+            out.push_back(U'?');
+            ++i;
+            continue;
+        }
+        char32_t c = len == 1 ? b : (b & (0xFF >> (len + 1)));
+        for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view s) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = s.find('\n', start);
+        lines.push_back(s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+int column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+Vector2 TextLayout::measure(Font& font, std::string_view utf8) {
+    auto lines = splitLines(utf8);
+    int w = 0;
+    for (auto l : lines) w = std::max(w, font.lineWidth(l));
+    return {static_cast<float>(w), static_cast<float>(font.lineHeight() * static_cast<int>(lines.size()))};
+}
+
+void TextLayout::draw(SDL_Renderer* r, Font& font, std::string_view utf8, float x, float y, float scale, TextAnchor anchor,
+                      std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca, float rotationDegrees) {
+    if (utf8.empty() || ca == 0) return;
+    auto lines = splitLines(utf8);
+    Vector2 block = measure(font, utf8);
+    // Glyphs first, so the atlas holds every one before it is uploaded.
+    for (auto l : lines) font.lineWidth(l);
+    SDL_Texture* atlas = font.atlasTexture(r);
+    if (atlas == nullptr) return;
+    SDL_SetTextureColorMod(atlas, cr, cg, cb);
+    SDL_SetTextureAlphaMod(atlas, ca);
+    float top = y - (row(anchor) == 0 ? 0.0f : row(anchor) == 1 ? block.y * 0.5f : block.y) * scale;
+    float left = x - (column(anchor) == 0 ? 0.0f : column(anchor) == 1 ? block.x * 0.5f : block.x) * scale;
+    double angle = -rotationDegrees;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        float lw = static_cast<float>(font.lineWidth(lines[li]));
+        float pen = left + (column(anchor) == 0 ? 0.0f : column(anchor) == 1 ? (block.x - lw) * 0.5f : block.x - lw) * scale;
+        float lineTop = top + static_cast<float>(li) * static_cast<float>(font.lineHeight()) * scale;
+        for (char32_t c : Font::decodeUtf8(lines[li])) {
+            const Font::Glyph& g = font.glyph(c);
+            if (g.atlas.w > 0) {
+                SDL_Rect src{g.atlas.x, g.atlas.y, g.atlas.w, g.atlas.h};
+                SDL_FRect dst{pen, lineTop + static_cast<float>(font.ascent() - g.offsetTop) * scale,
+                              static_cast<float>(g.atlas.w) * scale, static_cast<float>(g.atlas.h) * scale};
+                if (angle == 0.0) {
+                    SDL_RenderCopyF(r, atlas, &src, &dst);
+                } else {
+                    SDL_FPoint center{x - dst.x, y - dst.y};
+                    SDL_RenderCopyExF(r, atlas, &src, &dst, angle, &center, SDL_FLIP_NONE);
+                }
+            }
+            pen += static_cast<float>(g.advance) * scale;
+        }
+    }
+}
+
+}  // namespace platform

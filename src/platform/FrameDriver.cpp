@@ -1,0 +1,122 @@
+#include "platform/FrameDriver.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Canvas.h"
+#include "platform/Layout.h"
+#include "platform/Scene.h"
+#include "platform/SdlBackend.h"
+#include "platform/Selectable.h"
+#include "platform/TextInput.h"
+
+namespace platform {
+
+namespace {
+FrameDriver* g_driver = nullptr;
+
+// Controls show their pressed and disabled looks, and a field that can no longer be edited lets go.
+void refreshControls(Scene& scene) {
+    std::function<void(Object&)> walk = [&](Object& o) {
+        for (const auto& c : o.components()) {
+            if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+                s->refreshLook();
+                if (auto* t = dynamic_cast<TextInput*>(s)) t->checkStillEditable();
+            }
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+    };
+    for (const auto& r : scene.roots()) walk(*r);
+}
+}  // namespace
+
+FrameDriver::FrameDriver(Backend& backend, Scene& scene) : backend_(&backend), scene_(&scene), pointer_(scene) {
+    g_driver = this;
+}
+
+FrameDriver::~FrameDriver() {
+    if (g_driver == this) g_driver = nullptr;
+}
+
+FrameDriver* FrameDriver::current() { return g_driver; }
+
+void FrameDriver::dispatch(const InputEvent& e) {
+    Input& in = Input::shared();
+    switch (e.kind) {
+        case InputEvent::Kind::MouseDown:
+            in.mouseMove(e.position);
+            in.mouseDown(e.button);
+            pointer_.pointerDown(e.position, e.button);
+            break;
+        case InputEvent::Kind::MouseUp:
+            in.mouseMove(e.position);
+            in.mouseUp(e.button);
+            pointer_.pointerUp(e.position, e.button);
+            break;
+        case InputEvent::Kind::MouseMove:
+            in.mouseMove(e.position);
+            pointer_.pointerMove(e.position);
+            break;
+        case InputEvent::Kind::Wheel: in.scroll(e.wheel); break;
+        case InputEvent::Kind::Text:
+            in.typeText(e.text);
+            pointer_.typeText(e.text);
+            break;
+        case InputEvent::Kind::KeyDown:
+            in.keyDown(e.key);
+            if (e.key == SDLK_BACKSPACE) pointer_.backspace();
+            else if (e.key == SDLK_RETURN || e.key == SDLK_KP_ENTER) pointer_.submit();
+            break;
+        case InputEvent::Kind::KeyUp: in.keyUp(e.key); break;
+        case InputEvent::Kind::Quit: quit_ = true; break;
+    }
+}
+
+bool FrameDriver::runFrame() {
+    Camera& cam = Camera::main();
+    Vector2 out = backend_->outputSize();
+    cam.setWindowSize(static_cast<int>(out.x), static_cast<int>(out.y));
+    backend_->setFrameRateCap(App::targetFrameRate());
+    View view = cam.view();
+    pointer_.view = view;
+    Canvas::setCurrentView(view);
+    Scene* previous = Scene::current();
+    Scene::setCurrent(scene_);
+
+    Input::shared().beginFrame();
+    std::vector<InputEvent> events;
+    backend_->pollEvents(events);
+    for (const auto& e : events) dispatch(e);
+
+    float dt = backend_->nextFrameTime();
+    scene_->step(dt);
+    AudioSource::advanceAll(dt);
+    Input::shared().endFrame();
+
+    LayoutGroup::applyAll(*scene_);
+    refreshControls(*scene_);
+    renderer_.render(*scene_, *backend_, view);
+    backend_->present();
+    if (previous != nullptr) Scene::setCurrent(previous);
+    return !quit_ && !App::quitRequested();
+}
+
+int runGame(const std::function<void(Scene&, FrameDriver&)>& buildScene) {
+    SdlBackend backend;
+    if (!backend.open("Hex Frontier")) return 1;
+    Scene scene;
+    Scene::setCurrent(&scene);
+    FrameDriver driver(backend, scene);
+    if (buildScene) buildScene(scene, driver);
+    while (driver.runFrame()) {
+    }
+    scene.clear();
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/Label.h"
+
+#include <SDL.h>
+
+#include "platform/Canvas.h"
+#include "platform/DrawHelpers.h"
+
+namespace platform {
+
+void Label::draw(RenderContext& ctx) {
+    if (text.empty()) return;
+    auto font = Font::get(fontName, fontSize);
+    if (!font) return;
+    Rect r = rect().screenRect();
+    int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float x = col == 0 ? r.x : col == 1 ? r.x + r.w * 0.5f : r.xMax();
+    float y = row == 0 ? r.yMax() : row == 1 ? r.y + r.h * 0.5f : r.y;
+    Color c = drawColor();
+    TextLayout::draw(ctx.renderer, *font, text, x, ctx.flipY(y), ctx.view.canvasScale(), alignment, draw::byte(c.r),
+                     draw::byte(c.g), draw::byte(c.b), draw::byte(c.a));
+}
+
+std::shared_ptr<Component> Label::clonePlatform() const {
+    auto c = std::make_shared<Label>();
+    copyGraphicTo(*c);
+    c->text = text;
+    c->fontName = fontName;
+    c->fontSize = fontSize;
+    c->alignment = alignment;
+    return c;
+}
+
+}  // namespace platform

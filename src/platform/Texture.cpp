@@ -1,0 +1,128 @@
+#include "platform/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Assets.h"
+#include "platform/Backend.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+Texture::~Texture() { forget(); }
+
+void Texture::forget() {
+    // Only a live renderer still owns these; after a new renderer they went with the old one.
+    if (owner_ != nullptr && generation_ == Backend::rendererGeneration()) {
+        if (main_) SDL_DestroyTexture(main_);
+        if (silhouette_) SDL_DestroyTexture(silhouette_);
+        for (auto* b : bands_) if (b) SDL_DestroyTexture(b);
+    }
+    main_ = silhouette_ = nullptr;
+    bands_.fill(nullptr);
+    owner_ = nullptr;
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<Color32>& pixels,
+                                             std::string name) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = width;
+    t->height_ = height;
+    t->pixels_ = pixels;
+    t->name_ = std::move(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath) {
+    SDL_Surface* raw = IMG_Load(filePath.c_str());
+    if (raw == nullptr) {
+        Log::line("Texture: cannot read " + filePath + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (rgba == nullptr) {
+        Log::line("Texture: cannot convert " + filePath);
+        return nullptr;
+    }
+    std::vector<Color32> px(static_cast<std::size_t>(rgba->w) * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            px[static_cast<std::size_t>(y) * rgba->w + x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    auto t = fromPixels(rgba->w, rgba->h, px, filePath);
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::load(std::string_view assetPath) {
+    auto file = Assets::resolve(assetPath, AssetKind::Texture);
+    if (!file) return nullptr;
+    auto t = loadFile(*file);
+    if (t) t->name_ = std::string(assetPath);
+    return t;
+}
+
+Color32 Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+SDL_Texture* Texture::upload(SDL_Renderer* r, const std::vector<Color32>& px) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (t == nullptr) {
+        Log::line(std::string("Texture: cannot upload ") + name_ + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, px.data(), width_ * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+void Texture::sync(SDL_Renderer* r) {
+    if (owner_ != r || generation_ != Backend::rendererGeneration()) {
+        forget();
+        owner_ = r;
+        generation_ = Backend::rendererGeneration();
+    }
+}
+
+SDL_Texture* Texture::sdl(SDL_Renderer* r) {
+    sync(r);
+    if (!main_) main_ = upload(r, pixels_);
+    return main_;
+}
+
+SDL_Texture* Texture::silhouette(SDL_Renderer* r) {
+    sync(r);
+    if (!silhouette_) {
+        std::vector<Color32> px(pixels_.size());
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = {255, 255, 255, pixels_[i].a};
+        silhouette_ = upload(r, px);
+    }
+    return silhouette_;
+}
+
+SDL_Texture* Texture::band(SDL_Renderer* r, int k) {
+    if (k < 0 || k >= kBands) return nullptr;
+    sync(r);
+    if (!bands_[k]) {
+        std::vector<Color32> px(pixels_.size(), Color32{255, 255, 255, 0});
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            const Color32& c = pixels_[i];
+            float lum = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f;
+            int b = std::min(kBands - 1, static_cast<int>(lum * kBands));
+            if (b == k) px[i].a = c.a;
+        }
+        bands_[k] = upload(r, px);
+    }
+    return bands_[k];
+}
+
+}  // namespace platform

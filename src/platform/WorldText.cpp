@@ -1,0 +1,47 @@
+#include "platform/WorldText.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/DrawHelpers.h"
+
+namespace platform {
+
+namespace {
+// World units per font pixel.
+float unitsPerFontPixel(const WorldText& t) { return t.characterSize / 10.0f; }
+}  // namespace
+
+Vector2 WorldText::worldSize() {
+    auto font = Font::get(fontName, fontSize);
+    if (!font) return {};
+    Vector2 s = object().worldScale();
+    return TextLayout::measure(*font, text) * unitsPerFontPixel(*this) * std::fabs(s.y);
+}
+
+void WorldText::draw(RenderContext& ctx) {
+    if (text.empty()) return;
+    auto font = Font::get(fontName, fontSize);
+    if (!font) return;
+    Vector2 s = ctx.view.worldToScreen(object().worldPosition().xy());
+    float scale = unitsPerFontPixel(*this) * std::fabs(object().worldScale().y) * ctx.view.pixelsPerWorldUnit();
+    bool clipped = draw::applyMask(ctx, *this);
+    TextLayout::draw(ctx.renderer, *font, text, s.x, ctx.flipY(s.y), scale, anchor, draw::byte(color.r), draw::byte(color.g),
+                     draw::byte(color.b), draw::byte(color.a), object().worldRotation());
+    if (clipped) draw::clearMask(ctx);
+}
+
+std::shared_ptr<Component> WorldText::clonePlatform() const {
+    auto c = std::make_shared<WorldText>();
+    copyRenderableTo(*c);
+    c->text = text;
+    c->fontName = fontName;
+    c->fontSize = fontSize;
+    c->characterSize = characterSize;
+    c->color = color;
+    c->anchor = anchor;
+    return c;
+}
+
+}  // namespace platform

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "PresentationFixture.h"
+#include "platform/Assets.h"
+#include "platform/Flipbook.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Mesh.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteMask.h"
+#include "platform/WorldText.h"
+
+using namespace hftest;
+
+using RenderTest = PresentationTest;
+
+TEST_F(RenderTest, EqualKeysDrawInCreationOrderAndLayersBeatOrders) {
+    Object& first = sprite("first", kRed, {0, 0});
+    Object& second = sprite("second", kGreen, {0, 0});
+    Object& back = sprite("back", kBlue, {3, 0}, "Back", 50);
+    Object& front = sprite("front", kWhite, {3, 0}, "Front", -50);
+    frame();
+    EXPECT_EQ(at({0, 0}), kGreen);
+    EXPECT_EQ(at({3, 0}), kWhite);
+
+    auto list = Renderer::drawList(scene);
+    std::vector<Object*> order;
+    for (auto* r : list) order.push_back(&r->object());
+    EXPECT_EQ(order, (std::vector<Object*>{&first, &second, &back, &front}));
+
+    // The same keys keep the same order frame after frame, whatever the tree order.
+    second.setParent(&first);
+    frame(3);
+    EXPECT_EQ(at({0, 0}), kGreen);
+}
+
+TEST_F(RenderTest, UnknownLayerSortsAsDefault) {
+    sprite("onDefault", kRed, {0, 0}, "Default", 1);
+    sprite("onMissing", kGreen, {0, 0}, "NoSuchLayer", 0);
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed);
+}
+
+TEST_F(RenderTest, SpriteOnGuiDrawsOverTheWindowPanelAndOthersDoNot) {
+    Object& cv = canvas("UI", 0);
+    image(cv, "Panel", kBlue, {0, 0}, {300, 300});
+    sprite("portrait", kGreen, {-2, 0}, "GUI", 0);
+    sprite("world", kRed, {2, 0}, "Default", 100);
+    frame();
+    EXPECT_EQ(at({-2, 0}), kGreen);
+    EXPECT_EQ(at({2, 0}), kBlue);
+    EXPECT_EQ(at({0, 10}), kBlack);  // outside the panel
+
+    // A higher order on the canvas's own layer also draws over it.
+    sprite("above", kWhite, {2, 0}, "UI", 1);
+    frame();
+    EXPECT_EQ(at({2, 0}), kWhite);
+}
+
+TEST_F(RenderTest, MaskClipsOnlyTheRenderersBoundToItInsideItsRange) {
+    Object& maskObj = scene.create("mask");
+    maskObj.setLocalPosition({-1.0f, 0.0f, 0.0f});
+    auto& mask = maskObj.add<SpriteMask>();
+    mask.size = {2.0f, 4.0f};  // covers x in [-2, 0]
+    mask.frontSortingOrder = 5;
+    mask.backSortingOrder = 4;
+
+    auto bar = [&](const char* name, float y, int order, bool bind) -> SpriteRenderer& {
+        Object& o = sprite(name, kGreen, {0.0f, y}, "Default", order, 2.0f);  // x in [-1, 1]
+        auto& r = *o.get<SpriteRenderer>();
+        if (bind) r.mask = maskObj.handle<SpriteMask>();
+        return r;
+    };
+    bar("clipped", 1.0f, 5, true);
+    bar("unbound", -1.0f, 5, false);
+    bar("outOfRange", 4.0f, 4, true);
+    frame();
+    EXPECT_EQ(at({-0.5f, 1.0f}), kGreen);
+    EXPECT_EQ(at({0.5f, 1.0f}), kBlack);
+    EXPECT_EQ(at({0.5f, -1.0f}), kGreen);
+    EXPECT_EQ(at({0.5f, 4.0f}), kGreen);
+
+    // An inactive mask clips nothing.
+    maskObj.setActive(false);
+    frame();
+    EXPECT_EQ(at({0.5f, 1.0f}), kGreen);
+}
+
+TEST_F(RenderTest, SharedEffectMaterialChangeReachesEverySprite) {
+    auto mat = Material::create("Flash", Material::Kind::Effect);
+    Object& a = sprite("a", kWhite, {-2, 0});
+    Object& b = sprite("b", Color32{40, 40, 40, 255}, {2, 0});
+    Object& plain = sprite("plain", kWhite, {0, 4});
+    a.get<SpriteRenderer>()->material = mat;
+    b.get<SpriteRenderer>()->material = mat;
+    frame();
+    EXPECT_EQ(at({-2, 0}), kWhite);  // nothing set: texture times tint
+
+    mat->setColor("_FlashColor", Color(1, 0, 0, 1));
+    mat->setFloat("_FlashAmount", 1.0f);
+    frame();
+    EXPECT_EQ(at({-2, 0}), kRed);
+    EXPECT_EQ(at({2, 0}), kRed);
+    EXPECT_EQ(at({0, 4}), kWhite);
+
+    // Half way: every pixel mixed half toward the flash colour.
+    mat->setFloat("_FlashAmount", 0.5f);
+    frame();
+    Color32 mid = at({-2, 0});
+    EXPECT_NEAR(mid.r, 255, 2);
+    EXPECT_NEAR(mid.g, 128, 2);
+
+    // The colour cycle: the bright sprite takes the brightest band's colour, the dark one the darkest.
+    mat->setFloat("_FlashAmount", 0.0f);
+    const Color bands[5] = {{0, 0, 1, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}};
+    const char* names[5] = {"_Color1", "_Color2", "_Color3", "_Color4", "_Color5"};
+    for (int k = 0; k < 5; ++k) mat->setColor(names[k], bands[k]);
+    frame();
+    EXPECT_EQ(at({-2, 0}), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(at({2, 0}), kBlue);
+    (void)plain;
+}
+
+TEST_F(RenderTest, FlipTintAndDrawnSize) {
+    // Left half red, right half green.
+    std::vector<Color32> px(16);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) px[static_cast<std::size_t>(y * 4 + x)] = x < 2 ? kRed : kGreen;
+    Object& o = scene.create("flip");
+    o.setLocalScale({2.0f, 3.0f, 1.0f});
+    auto& r = o.add<SpriteRenderer>();
+    r.sprite = Sprite::whole(Texture::fromPixels(4, 4, px), 4.0f);
+    frame();
+    EXPECT_EQ(at({-0.5f, 0}), kRed);
+    r.flipX = true;
+    r.color = Color(1, 1, 1, 1);
+    frame();
+    EXPECT_EQ(at({-0.5f, 0}), kGreen);
+    r.setColor({255, 255, 255, 128});
+    frame();
+    EXPECT_NEAR(at({-0.5f, 0}).g, 128, 2);
+    EXPECT_EQ(r.drawnSize(), Vector2(2.0f, 3.0f));
+    r.enabled = false;
+    frame();
+    EXPECT_EQ(at({-0.5f, 0}), kBlack);
+}
+
+TEST_F(RenderTest, MeshDrawsItsMaterialsCurrentTexture) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->recalculateNormals();
+    auto mat = Material::create("Tiles");
+    mat->mainTexture = solid(kRed, 8);
+    Object& o = scene.create("mesh");
+    auto& mr = o.add<MeshRenderer>();
+    mr.mesh = mesh;
+    mr.material = mat;
+    frame();
+    EXPECT_EQ(at({0, 0}), kRed);
+    mat->mainTexture = Texture::fromPixels(16, 2, std::vector<Color32>(32, kBlue));
+    frame();
+    EXPECT_EQ(at({0, 0}), kBlue);
+    EXPECT_EQ(mat->mainTexture->width(), 16);
+    EXPECT_EQ(mat->mainTexture->height(), 2);
+    ASSERT_EQ(mesh->normals.size(), 4u);
+
+    // Out-of-range indices are skipped, not read.
+    mesh->triangles = {0, 1, 99};
+    frame();
+    EXPECT_EQ(at({0, 0}), kBlack);
+}
+
+namespace {
+
+// A temporary asset root with one sheet: a 4x2 image (red left, green right), its two frames
+// listed right one first, and a sheet whose frame lies outside its image.
+struct SheetFiles {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("hf_sheet_" + std::to_string(::getpid()));
+    SheetFiles() {
+        std::filesystem::create_directories(root / "Fx");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* px = static_cast<std::uint8_t*>(s->pixels);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                std::uint8_t* p = px + y * s->pitch + 4 * x;
+                p[0] = x < 2 ? 255 : 0, p[1] = x < 2 ? 0 : 255, p[2] = 0, p[3] = 255;
+            }
+        IMG_SavePNG(s, (root / "Fx" / "Spark.png").c_str());
+        IMG_SavePNG(s, (root / "Fx" / "Broken.png").c_str());
+        SDL_FreeSurface(s);
+        std::ofstream(root / "Fx" / "Spark.sheet.json")
+            << R"({"ppu": 2, "frames": [{"x":2,"y":0,"w":2,"h":2,"pivot":[0,0]}, {"x":0,"y":0,"w":2,"h":2,"border":[1,0,1,0]}]})";
+        std::ofstream(root / "Fx" / "Broken.sheet.json") << R"({"frames": [{"x":3,"y":0,"w":2,"h":2}]})";
+        Assets::setRoot(root.string());
+    }
+    ~SheetFiles() {
+        Assets::setRoot("");
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, SheetSpritesComeInFrameOrderAndDamageYieldsNothing) {
+    SheetFiles files;
+    auto frames = Sprite::loadSheet("Fx/Spark");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0]->rect, (RectInt{2, 0, 2, 2}));
+    EXPECT_EQ(frames[0]->pivot, Vector2(0.0f, 0.0f));
+    EXPECT_EQ(frames[0]->pixelsPerUnit, 2.0f);
+    EXPECT_EQ(frames[1]->border, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(frames[0]->texture, frames[1]->texture);
+    EXPECT_EQ(frames[0]->texture->pixel(3, 0), kGreen);
+
+    Log::Capture log;
+    EXPECT_TRUE(Sprite::loadSheet("Fx/Broken").empty());
+    EXPECT_TRUE(Sprite::loadSheet("Fx/Missing").empty());
+    EXPECT_TRUE(Sprite::loadSheet("../etc/passwd").empty());
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST_F(RenderTest, FlipbookPlayedOnceStopsOnItsLastFrame) {
+    Object& o = sprite("fx", kRed, {0, 0});
+    auto& fb = o.add<Flipbook>();
+    fb.frames = {solidSprite(kRed), solidSprite(kGreen), solidSprite(kBlue)};
+    fb.framesPerSecond = 10.0f;  // one frame per step of 0.1 s
+    fb.loop = false;
+    fb.play();
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        seen.push_back(fb.frame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 2, 2, 2}));
+    EXPECT_FALSE(fb.isPlaying());
+    EXPECT_EQ(at({0, 0}), kBlue);
+
+    fb.loop = true;
+    fb.play();
+    frame(3);
+    EXPECT_TRUE(fb.isPlaying());
+    EXPECT_EQ(fb.frame(), 0);
+}
+
+TEST(Colors, LerpClampsItsFactor) {
+    Color32 a{0, 100, 200, 255}, b{100, 200, 0, 55};
+    EXPECT_EQ(Color32::lerp(a, b, 0.5f), (Color32{50, 150, 100, 155}));
+    EXPECT_EQ(Color32::lerp(a, b, -3.0f), a);
+    EXPECT_EQ(Color32::lerp(a, b, 7.0f), b);
+    EXPECT_EQ(Color::lerp(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 2.0f), Color(1, 1, 1, 1));
+    EXPECT_EQ(Color32(255, 0, 51, 255).toColor().toColor32(), (Color32{255, 0, 51, 255}));
+}
