@@ -93,6 +93,12 @@ void AssetWriter::text(const std::string& kind, const std::string& path, const s
     entries_[path] = e;
 }
 
+void AssetWriter::preview(const std::string& name, const Image& img) {
+    std::string file = root_ + "/ContactSheets/" + name + ".png";
+    ensureDir(file);
+    img.writePng(file);
+}
+
 void AssetWriter::note(const std::string& key, nlohmann::json value) {
     std::lock_guard lock(mutex_);
     notes_[key] = std::move(value);
@@ -100,42 +106,46 @@ void AssetWriter::note(const std::string& key, nlohmann::json value) {
 
 namespace {
 
-// Every frame of a group, two pixels per pixel, numbered, one row (or more) per sheet.
+// Every frame of a group, enlarged and numbered, flowing left to right; each sheet starts on a
+// new line when it holds many frames, small sheets share a line, a gold bar marks each start.
 Image contactSheet(const std::vector<std::pair<std::string, std::vector<Image>>>& sheets, bool close) {
-    const int kScale = close ? 3 : 2, kMaxCols = close ? 10 : 20, kLabel = 7, kGap = 3;
-    int cellW = 0, cellH = 0;
-    for (const auto& [path, imgs] : sheets)
-        for (const Image& im : imgs) cellW = std::max(cellW, im.width()), cellH = std::max(cellH, im.height());
-    cellW = cellW * kScale + kGap;
-    cellH = cellH * kScale + kLabel + kGap;
-    int cols = 0, rows = 0;
+    const int kScale = close ? 3 : 2, kWidth = close ? 1000 : 1400, kLabel = 7, kGap = 3;
+    struct Cell {
+        const Image* img;
+        int number, x, y;
+        bool first;
+    };
+    std::vector<Cell> cells;
+    int x = kGap, y = kGap, rowH = 0, width = 0;
+    auto newLine = [&] {
+        x = kGap;
+        y += rowH + kGap;
+        rowH = 0;
+    };
     for (const auto& [path, imgs] : sheets) {
-        int n = static_cast<int>(imgs.size());
-        cols = std::max(cols, std::min(n, kMaxCols));
-        rows += (n + kMaxCols - 1) / kMaxCols;
-    }
-    int sep = 4;
-    Image out(std::max(1, cols * cellW + kGap), std::max(1, rows * cellH + static_cast<int>(sheets.size()) * sep),
-              pal::rgb(58, 52, 60));
-    int row = 0, yBase = 0;
-    for (size_t s = 0; s < sheets.size(); ++s) {
-        const auto& imgs = sheets[s].second;
-        out.rect(0, yBase, out.width() - 1, yBase + 1, pal::rgb(230, 180, 80));  // sheet separator
-        yBase += sep;
+        int sheetW = kGap;
+        for (const Image& im : imgs) sheetW += im.width() * kScale + kGap;
+        if (x > kGap && (imgs.size() > 8 || x + sheetW > kWidth)) newLine();
         for (size_t i = 0; i < imgs.size(); ++i) {
-            int c = static_cast<int>(i) % kMaxCols, r = static_cast<int>(i) / kMaxCols;
-            int x0 = kGap + c * cellW, y0 = yBase + r * cellH;
-            drawNumber(out, x0, y0, static_cast<int>(i), pal::rgb(240, 236, 220));
-            Image big = imgs[i].scaled(kScale);
-            for (int y = 0; y < big.height(); ++y)  // checker shows transparency
-                for (int x = 0; x < big.width(); ++x)
-                    out.set(x0 + x, y0 + kLabel + y, ((x / 4 + y / 4) & 1) ? pal::rgb(88, 84, 92) : pal::rgb(104, 100, 108));
-            out.blit(big, x0, y0 + kLabel);
+            int w = std::max(imgs[i].width() * kScale, 9), h = imgs[i].height() * kScale + kLabel;
+            if (x > kGap && x + w > kWidth) newLine();
+            cells.push_back({&imgs[i], static_cast<int>(i), x, y, i == 0});
+            x += w + kGap;
+            rowH = std::max(rowH, h);
+            width = std::max(width, x);
         }
-        int n = static_cast<int>(imgs.size());
-        int used = (n + kMaxCols - 1) / kMaxCols;
-        row += used;
-        yBase += used * cellH;
+        x += kGap * 2;
+    }
+    Image out(std::max(1, width + kGap), y + rowH + kGap, pal::rgb(58, 52, 60));
+    for (const Cell& c : cells) {
+        Image big = c.img->scaled(kScale);
+        if (c.first) out.rect(c.x - 2, c.y, c.x - 1, c.y + big.height() + kLabel - 1, pal::rgb(230, 180, 80));
+        drawNumber(out, c.x, c.y, c.number, pal::rgb(240, 236, 220));
+        for (int yy = 0; yy < big.height(); ++yy)  // checker shows transparency
+            for (int xx = 0; xx < big.width(); ++xx)
+                out.set(c.x + xx, c.y + kLabel + yy,
+                        ((xx / 4 + yy / 4) & 1) ? pal::rgb(88, 84, 92) : pal::rgb(104, 100, 108));
+        out.blit(big, c.x, c.y + kLabel);
     }
     return out;
 }

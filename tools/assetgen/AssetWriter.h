@@ -31,6 +31,7 @@ public:
                double seconds);
     void text(const std::string& kind, const std::string& path, const std::string& ext, const std::string& body,
               nlohmann::json info = {});
+    void preview(const std::string& name, const Image& img);  // a contact-sheet picture as is
     void note(const std::string& key, nlohmann::json value);  // extra top-level index facts
 
     // Contact sheets of every group and the index; call once after every writer finished.

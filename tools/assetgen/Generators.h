@@ -8,9 +8,10 @@
 namespace assetgen {
 
 void writeUnits(AssetWriter& out);
+void writeBattlefield(AssetWriter& out);
 
 inline std::vector<std::function<void(AssetWriter&)>> allJobs() {
-    return {writeUnits};
+    return {writeUnits, writeBattlefield};
 }
 
 }  // namespace assetgen
