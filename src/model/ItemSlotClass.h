@@ -22,6 +22,8 @@ public:
     ItemSlotClass() = default;
     ItemSlotClass(const ItemSlotClass&) = delete;
     ItemSlotClass& operator=(const ItemSlotClass&) = delete;
+    ItemSlotClass(ItemSlotClass&&) = default;
+    ItemSlotClass& operator=(ItemSlotClass&&) = default;
 
     bool IsEmpty() const { return number == 0 || !item; }
     void Clear();
