@@ -174,6 +174,10 @@ public:
         v("skills", skills);
     }
     static constexpr const char* nrbfName = "ItemClass";
+    friend constexpr const char* nrbfEnumName(Types) { return "ItemClass+Types"; }
+    friend constexpr const char* nrbfEnumName(Slots) { return "ItemClass+Slots"; }
+    friend constexpr const char* nrbfEnumName(Flags) { return "ItemClass+Flags"; }
+    friend constexpr const char* nrbfEnumName(AttackTypes) { return "ItemClass+AttackTypes"; }
 };
 
 constexpr ItemClass::Flags operator|(ItemClass::Flags a, ItemClass::Flags b) {
