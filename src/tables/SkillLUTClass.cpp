@@ -2,18 +2,28 @@
 
 #include "tables/SkillTableRows.h"
 
+namespace {
+
+// The columns passive and spell rows share.
+template <class Written>
+void writeIdentity(SkillLUTClass::SkillInfo& row, const Written& w) {
+    row.name = w.name;
+    row.ringname = w.ringname;
+    row.level = w.level;
+    row.used = w.used;
+    row.type = w.type;
+    row.catagory = w.catagory;
+}
+
+}  // namespace
+
 void SkillLUTClass::Init() {
     using namespace skilltable;
     for (SkillInfo& row : Table) row = SkillInfo{};
 
     for (const PassiveRow& p : kPassiveRows) {
         SkillInfo& row = Table[p.id];
-        row.name = p.name;
-        row.ringname = p.ringname;
-        row.level = p.level;
-        row.used = p.used;
-        row.type = p.type;
-        row.catagory = p.catagory;
+        writeIdentity(row, p);
         row.takesdamage = p.takesdamage;
         row.candelete = p.candelete;
         row.effectpower = p.effectpower;
@@ -21,13 +31,8 @@ void SkillLUTClass::Init() {
 
     for (const SpellRow& s : kSpellRows) {
         SkillInfo& row = Table[s.id];
-        row.name = s.name;
-        row.ringname = s.ringname;
-        row.level = s.level;
-        row.used = s.used;
-        row.type = s.type;
+        writeIdentity(row, s);
         row.targets = s.targets;
-        row.catagory = s.catagory;
         row.damagetype = s.damagetype;
         row.poweraddfromskill = s.poweraddfromskill;
         row.ignorecaster = (s.flags & kIgnoreCaster) != 0;
