@@ -9,9 +9,10 @@ namespace assetgen {
 
 void writeUnits(AssetWriter& out);
 void writeBattlefield(AssetWriter& out);
+void writeSounds(AssetWriter& out);
 
 inline std::vector<std::function<void(AssetWriter&)>> allJobs() {
-    return {writeUnits, writeBattlefield};
+    return {writeUnits, writeBattlefield, writeSounds};
 }
 
 }  // namespace assetgen
