@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// A list read from a save may hold null entries; they count as empty stacks.
+bool HasItem(const std::shared_ptr<ItemSlotClass>& s) {
+    return s && s->item;
+}
+
+}  // namespace
+
 int BagClass::IndexOf(const ItemSlotClass& stack) const {
     for (std::size_t i = 0; i < itemlist.size(); ++i) {
         if (itemlist[i].get() == &stack) {
@@ -23,7 +32,7 @@ void BagClass::AddItem(const ItemSlotClass& item, int num, bool capat99) {
         return;
     }
     for (const auto& stack : itemlist) {
-        if (!stack->item || !CanCombineItems(*stack->item, *item.item)) {
+        if (!HasItem(stack) || !CanCombineItems(*stack->item, *item.item)) {
             continue;
         }
         if (stack->number + num <= ItemSlotClass::MAX_COPIES) {
@@ -59,7 +68,7 @@ int BagClass::CountItemsOfSameType(const ItemSlotClass& itm) const {
     }
     int count = 0;
     for (const auto& stack : itemlist) {
-        if (stack->item && ItemClass::IsSameItem(*stack->item, *itm.item)) {
+        if (HasItem(stack) && ItemClass::IsSameItem(*stack->item, *itm.item)) {
             count += stack->number;
         }
     }
@@ -76,11 +85,13 @@ bool BagClass::CombineItems(int i1, int i2) {
     if (i1 == i2 || i1 < 0 || i2 < 0 || i1 >= count || i2 >= count) {
         return false;
     }
-    ItemSlotClass& a = *itemlist[static_cast<std::size_t>(i1)];
-    ItemSlotClass& b = *itemlist[static_cast<std::size_t>(i2)];
-    if (!a.item || !b.item || !CanCombineItems(*a.item, *b.item)) {
+    const auto& pa = itemlist[static_cast<std::size_t>(i1)];
+    const auto& pb = itemlist[static_cast<std::size_t>(i2)];
+    if (!HasItem(pa) || !HasItem(pb) || !CanCombineItems(*pa->item, *pb->item)) {
         return false;
     }
+    ItemSlotClass& a = *pa;
+    ItemSlotClass& b = *pb;
     if (a.number + b.number >= ItemSlotClass::MAX_COPIES + 1) {
         b.number = b.number + a.number - ItemSlotClass::MAX_COPIES;
         a.number = ItemSlotClass::MAX_COPIES;
@@ -118,7 +129,7 @@ void BagClass::Clean() {
 
 void BagClass::Sort() {
     auto key = [](const std::shared_ptr<ItemSlotClass>& s) {
-        return s->item ? std::pair(s->item->GetSortOrder(), s->item->GetID()) : std::pair(0, 0);
+        return HasItem(s) ? std::pair(s->item->GetSortOrder(), s->item->GetID()) : std::pair(0, 0);
     };
     std::sort(itemlist.begin(), itemlist.end(), [&key](const auto& a, const auto& b) { return key(a) < key(b); });
     Clean();

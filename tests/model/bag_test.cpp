@@ -195,6 +195,17 @@ TEST_F(BagTest, SortByTypeThenIdThenClean) {
     EXPECT_EQ(Counts(), (std::vector<int>{4, 1, 1, 1}));
 }
 
+TEST_F(BagTest, NullEntriesFromASaveCountAsEmptyStacks) {
+    bag.itemlist = {nullptr, std::make_shared<ItemSlotClass>(), std::make_shared<ItemSlotClass>(Made(T::Medkit, 0, 1, 5))};
+    Add(T::Medkit, 0, 1, 5);
+    EXPECT_EQ(bag.CountItemsOfSameType(Made(T::Medkit, 0, 1)), 10);
+    EXPECT_FALSE(bag.CombineItems(0, 2));
+    bag.SwapItems(*bag.itemlist[1], *bag.itemlist[2]);
+    bag.Sort();
+    ASSERT_EQ(bag.itemlist.size(), 3u);
+    EXPECT_EQ(bag.itemlist[2]->number, 10);
+}
+
 TEST_F(BagTest, StartItemsOfANewGame) {
     bag.SetPlayerStartItems(false);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Medkit L1", "Canteen L1"}));
