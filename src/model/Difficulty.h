@@ -5,3 +5,6 @@
 #include <cstdint>
 
 enum class SaveDataClassDifficulty : std::int32_t { easy = 0, normal = 1, hard = 2 };
+
+// The name the save format records for the enum.
+constexpr const char* nrbfEnumName(SaveDataClassDifficulty) { return "SaveDataClass+Difficulty"; }
