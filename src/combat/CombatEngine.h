@@ -1,0 +1,160 @@
+#pragma once
+// The battle controller: one behaviour on GameEngine::Obj_CombatEngine. Its scene object is active
+// only while a battle is on screen. The phase machine, set-up, targeting and the end of a battle
+// are filled in by the combat work; this class carries the fields and operations the rest of the
+// game already calls.
+#include <memory>
+#include <vector>
+
+#include "model/ByteColor.h"
+#include "model/Coords.h"
+#include "model/UnitGFXDirection.h"
+#include "platform/Object.h"
+#include "platform/Vec.h"
+
+class SoundClass;
+class MusicClass;
+class CombatGridClass;
+class CombatEventSystem;
+class CombPathfindClass;
+class CombatAIClass;
+class CombatUnitClass;
+class PartyClass;
+class UnitClass;
+class ItemSlotClass;
+class SpellInfoClass;
+
+class CombatEngine : public platform::Behaviour {
+public:
+    // The battle's phase record.
+    class CombatPhaseClass {
+    public:
+        int Phase = 0;
+        int Unit = -1;
+        float Wait = 0.0f;
+        Coords hex{-1, -1, 0};
+        std::shared_ptr<SpellInfoClass> spellinfo;
+        bool Grid_Drag = false;
+    };
+
+    // A party waiting for battle, with the direction it was met from.
+    class CombatCueClass {
+    public:
+        UnitGFXDirection direction = UnitGFXDirection::down;
+        std::shared_ptr<PartyClass> Party;
+    };
+
+    using UnitList = std::vector<std::shared_ptr<CombatUnitClass>>;
+
+    static constexpr int PHASE_PLAYERSETUNITS = 1;
+    static constexpr int PHASE_ADVANCETIMETILLUNITTURN = 2;
+    static constexpr int PHASE_ENDUNITTURN = 3;
+    static constexpr int PHASE_BEFOREUNITTURN = 4;
+    static constexpr int PHASE_MOVEUNIT = 5;
+    static constexpr int PHASE_EXECUTEEVENTS = 6;
+    static constexpr int PHASE_CONFIRMMOVE = 7;
+    static constexpr int PHASE_INFOUNITSELECT = 8;
+    static constexpr int PHASE_UNITINFOSCREEN = 9;
+    static constexpr int PHASE_RUNYESNO = 10;
+    static constexpr int PHASE_RUNFROMCOMBAT = 11;
+    static constexpr int PHASE_SETTINGS = 12;
+    static constexpr int PHASE_SELECTSPELL = 13;
+    static constexpr int PHASE_SELECTCASTRANGE = 14;
+    static constexpr int PHASE_CONFIRMCASTAREA = 15;
+    static constexpr int PHASE_OPENBACKPACK = 16;
+    static constexpr int PHASE_CHECKFORLEVELUP = 17;
+    static constexpr int PHASE_LEVELUPUNIT = 18;
+    static constexpr int PHASE_UNITPRETURN = 19;
+    static constexpr int PHASE_DIALOG = 20;
+    static constexpr int PHASE_TUTORIAL = 21;
+    static constexpr int PHASE_ENTERENEMYUNITS = 22;
+    static constexpr int PHASE_UNITINFORCLICK = 23;
+    static constexpr int PHASE_VIEWCOMBATRESULTS = 100;
+
+    static constexpr int TURN_LENGTH = 10000;
+    static constexpr int BATTLERESULT_UNDECIDED = 0;
+    static constexpr int BATTLERESULT_WIN = 1;
+    static constexpr int BATTLERESULT_LOSS = 2;
+    static constexpr int BATTLERESULT_FLED = 3;
+
+    // Set in the scene.
+    std::vector<ByteColor> PhysicalHitFlash;
+    std::vector<ByteColor> DeathFlash;
+    std::vector<platform::Object*> SpecialEffects;
+    platform::Object* Ptr_BackgroundObj = nullptr;
+    platform::Object* Ptr_Grid = nullptr;
+    platform::Object* Ptr_Units = nullptr;
+    platform::Object* Ptr_HexObj = nullptr;
+    platform::Object* Ptr_UnitTextObj = nullptr;
+    platform::Object* Ptr_SwordsObj = nullptr;
+    platform::Object* Ptr_CombatWindow = nullptr;
+    platform::Object* Ptr_GridWindow = nullptr;
+    platform::Object* Ptr_HEXCoordsObj = nullptr;
+    platform::Object* Ptr_SpellNamePopup = nullptr;
+    platform::Object* Ptr_TintLayer = nullptr;
+    platform::Object* Ptr_FlashLayer = nullptr;
+    platform::Object* Ptr_Results = nullptr;
+    platform::Object* Ptr_CombatDialog = nullptr;
+    platform::Object* Ptr_Overlay = nullptr;
+    platform::Object* Ptr_Tutorial = nullptr;
+    platform::Object* Ptr_Message = nullptr;
+    platform::Object* Btn_Done = nullptr;
+    platform::Object* Btn_Info = nullptr;
+    platform::Object* Btn_Defend = nullptr;
+    platform::Object* Btn_Auto = nullptr;
+    platform::Object* Btn_Cancel = nullptr;
+    platform::Object* Btn_Item = nullptr;
+    platform::Object* Btn_Options = nullptr;
+    platform::Object* Btn_Run = nullptr;
+    platform::Object* Btn_Spell = nullptr;
+
+    // Taken or made at initialisation.
+    SoundClass* Sound = nullptr;
+    MusicClass* Music = nullptr;
+    CombatGridClass* Grid = nullptr;
+    std::shared_ptr<CombatAIClass> AIEngine;
+    std::shared_ptr<CombPathfindClass> Pathfind;
+
+    // The unit lists.
+    UnitList Benchwarmers;
+    UnitList Units;
+    UnitList Graveyard;
+    std::vector<Coords> ValidTargets;
+    std::vector<Coords> ValidMoves;
+    std::vector<Coords> ValidRange;
+    std::vector<Coords> ValidArea;
+    std::vector<Coords> StartAreaUP;
+    std::shared_ptr<std::vector<Coords>> StartAreaDOWN = std::make_shared<std::vector<Coords>>();
+    // The same list object as StartAreaDOWN once a battle is set up.
+    std::shared_ptr<std::vector<Coords>> Ptr_PlayerArea = StartAreaDOWN;
+
+    int Combat_Result = BATTLERESULT_UNDECIDED;
+    bool isbossbattle = false;
+    int MapMusic = 0;
+    int results_enemieskilled = 0;
+    int results_experienceearned = 0;
+    int results_experienceperunit = 0;
+
+    CombatPhaseClass Status;
+    std::shared_ptr<CombatEventSystem> CombatEventHandler;
+    std::vector<CombatCueClass> CombatCue;
+    std::vector<std::shared_ptr<ItemSlotClass>> DroppedItemList;
+    float Timer_BeforeTurnWait = 0.0f;
+    int pressedunit = -1;
+
+    // Start-up and frame.
+    void Init();
+    void UpdateCombatEngine(float time);
+
+    // Battle queue.
+    void AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, UnitGFXDirection direction);
+    int CountCombatCue() const { return static_cast<int>(CombatCue.size()); }
+    bool CombatIsWaiting() const { return CountCombatCue() > 0; }
+    void ClearCombatCue() { CombatCue.clear(); }
+
+    void SetPhase(int phase, int unit);
+    void SetMapMusic(int m) { MapMusic = m; }
+    void OpenCombatWindow();
+
+    static bool IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes);
+};

@@ -1,0 +1,72 @@
+#include "overworld/MapEngine.h"
+
+#include <string>
+
+#if __has_include("model/SaveDataClass.h")
+#include "model/SaveDataClass.h"
+#define HF_HAVE_SAVE_DATA 1
+#endif
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "shell/GameEngine.h"
+#include "shell/MainMenuWindow.h"
+#include "shell/MenuClass.h"
+#include "windows/ControlPadClass.h"
+
+#ifdef HF_HAVE_SAVE_DATA
+MapEngine::MapEngine() : SaveData(std::make_shared<SaveDataClass>()) {}
+#else
+MapEngine::MapEngine() = default;
+#endif
+
+MapEngine::~MapEngine() = default;
+
+void MapEngine::Init() {
+    if (Obj_Controller) ControlPad_script = Obj_Controller->get<ControlPadClass>();
+    EventEngine.Init();
+    if (ControlPad_script) ControlPad_script->Init(static_cast<float>(tilesizex), static_cast<float>(tilesizey));
+    platform::Log::line("MapEngine Init()");
+}
+
+// The parts of the overworld frame that need no map yet: the event queue holds the frame while it
+// is busy, and the console key shows or hides the console.
+void MapEngine::UpdateMapEngine(float time) {
+    if (EventEngine.HandleEvents(time)) return;
+    if (platform::Input::shared().keyPressed("tab")) {
+        MenuClass& menu = *GameEngine::Ptr_MenuControl;
+        menu.Console_Is_Enabled = !menu.Console_Is_Enabled;
+        menu.SetConsoleEnabled(menu.Console_Is_Enabled, menu.Console_Is_Enabled);
+    }
+}
+
+void MapEngine::CloseCurrentMap() {
+#ifdef HF_HAVE_SAVE_DATA
+    if (SaveData->currentmap <= 0) return;
+    platform::Log::line("Closing map " + std::to_string(SaveData->currentmap));
+    SaveData->currentmap = 0;
+#endif
+}
+
+void MapEngine::EndGame() {
+    CloseCurrentMap();
+    if (auto* fade = GameEngine::Ptr_GameEngine->GuiFadeInFadeOut) fade->setActive(false);
+    GameEngine::Ptr_MenuControl->Window_MainMenu->get<MainMenuWindow>()->Load();
+}
+
+void MapEngine::QuitToMainMenu() {
+    CloseCurrentMap();
+    GameEngine::Ptr_MenuControl->Window_MainMenu->get<MainMenuWindow>()->Load();
+}
+
+void MapEngine::GoToSquare(int x, int y, bool animate) {
+    if (!animate) {
+        MapCameraPos = DVec2(x, y);
+        return;
+    }
+    MapEventEngineClass::EventClass e;
+    e.type = MapEventEngineClass::TYPE_MOVEMAP;
+    e.pos.push_back(MapCameraPos);
+    e.pos.push_back(DVec2(x, y));
+    e.floatvars.push_back(10.0f);
+    EventEngine.AddEvent(std::move(e));
+}

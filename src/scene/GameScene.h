@@ -1,0 +1,19 @@
+#pragma once
+// Builds the game's scene: every object, window, template, material and scene value, with the
+// buttons bound to their handlers. Game classes never build their own layout.
+#include "platform/Scene.h"
+
+class GameEngine;
+class MenuClass;
+
+// Camera: one orthographic size for the whole game, half the visible height in world units,
+// at the canvas's fixed 9:16 aspect.
+inline constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 13.0f;
+
+// The whole scene; returns the root component (start-up runs on the first frame).
+GameEngine& BuildGameScene(platform::Scene& scene);
+
+// The parts, each in its own file.
+GameEngine& BuildShellObjects(platform::Scene& scene);
+void BuildConsole(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+void BuildWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);

@@ -1,0 +1,37 @@
+#include "scene/SceneHelpers.h"
+
+#include "platform/RectTransform.h"
+#include "platform/Texture.h"
+
+namespace scene {
+
+platform::Object& Widget(platform::Scene& s, const std::string& name, platform::Object* parent,
+                         platform::Vector2 pos, platform::Vector2 size) {
+    platform::Object& o = s.create(name, parent);
+    o.setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
+    platform::RectTransform::of(o).setSize(size);
+    return o;
+}
+
+platform::Image& Panel(platform::Object& o, platform::Color c) {
+    auto& image = o.add<platform::Image>();
+    image.color = c;
+    return image;
+}
+
+platform::Label& Text(platform::Object& o, const std::string& text, int size, platform::Color c,
+                      platform::TextAnchor alignment) {
+    auto& label = o.add<platform::Label>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = c;
+    label.alignment = alignment;
+    return label;
+}
+
+std::shared_ptr<platform::Sprite> WhiteSprite() {
+    auto white = platform::Texture::fromPixels(1, 1, {platform::Color32(255, 255, 255, 255)}, "White");
+    return platform::Sprite::whole(std::move(white), 1.0f);
+}
+
+}  // namespace scene

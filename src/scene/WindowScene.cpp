@@ -1,0 +1,131 @@
+#include <functional>
+
+#include "platform/SpriteRenderer.h"
+#include "platform/View.h"
+#include "scene/GameScene.h"
+#include "scene/SceneHelpers.h"
+#include "shell/CharSelectScreen.h"
+#include "shell/GameEngine.h"
+#include "shell/MainMenuWindow.h"
+#include "shell/MenuClass.h"
+#include "windows/BackpackWindow.h"
+#include "windows/ChurchWindow.h"
+#include "windows/Dialog_Window.h"
+#include "windows/EquipWindow.h"
+#include "windows/ItemConfirmWindow.h"
+#include "windows/ItemInfoWindow.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/MailWindow.h"
+#include "windows/PartyWindow.h"
+#include "windows/SaveWindowClass.h"
+#include "windows/SettingsWindow.h"
+#include "windows/ShopWindow.h"
+#include "windows/SkillWindow.h"
+#include "windows/SpellsWindow.h"
+#include "windows/TownWindow.h"
+#include "windows/UnitWindow.h"
+#include "windows/YesNoWindow.h"
+
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::Vector2;
+using platform::Vector3;
+
+constexpr float REF_W = platform::View::kReferenceWidth;
+constexpr float REF_H = platform::View::kReferenceHeight;
+const Color PANEL_COLOR(0.16f, 0.11f, 0.08f, 0.96f);
+const Color NO_PANEL(0.0f, 0.0f, 0.0f, 0.0f);
+
+template <class T>
+void Attach(Object& o) {
+    o.add<T>();
+}
+
+// One window object on the canvas: a full-screen panel carrying the window's component.
+struct WindowRow {
+    const char* name;
+    Object* MenuClass::*field;
+    Color panel;
+    void (*attach)(Object&);
+};
+
+const WindowRow WINDOWS[] = {
+    {"Window_MainMenu", &MenuClass::Window_MainMenu, PANEL_COLOR, &Attach<MainMenuWindow>},
+    {"Window_Class_Select", &MenuClass::Window_Class_Select, PANEL_COLOR, &Attach<CharSelectScreen>},
+    {"Window_Map", &MenuClass::Window_Map, NO_PANEL, nullptr},
+    {"Window_Combat", &MenuClass::Window_Combat, NO_PANEL, nullptr},
+    {"Window_CombatTutorial", &MenuClass::Window_CombatTutorial, PANEL_COLOR, nullptr},
+    {"Window_Unit", &MenuClass::Window_Unit, PANEL_COLOR, &Attach<UnitWindow>},
+    {"Window_Skill", &MenuClass::Window_Skill, PANEL_COLOR, &Attach<SkillWindow>},
+    {"Window_Equip", &MenuClass::Window_Equip, PANEL_COLOR, &Attach<EquipWindow>},
+    {"Window_ItemInfo", &MenuClass::Window_ItemInfo, PANEL_COLOR, &Attach<ItemInfoWindow>},
+    {"Window_Backpack", &MenuClass::Window_Backpack, PANEL_COLOR, &Attach<BackpackWindow>},
+    {"Window_Spells", &MenuClass::Window_Spells, PANEL_COLOR, &Attach<SpellsWindow>},
+    {"Window_TownListWindow", &MenuClass::Window_TownListWindow, PANEL_COLOR, &Attach<TownWindow>},
+    {"Window_ItemConfirm", &MenuClass::Window_ItemConfirm, PANEL_COLOR, &Attach<ItemConfirmWindow>},
+    {"Window_Keyboard", &MenuClass::Window_Keyboard, PANEL_COLOR, &Attach<KeyboardWindow>},
+    {"Window_Saves", &MenuClass::Window_Saves, PANEL_COLOR, &Attach<SaveWindowClass>},
+    {"Window_Settings", &MenuClass::Window_Settings, PANEL_COLOR, &Attach<SettingsWindow>},
+    {"Window_Shop", &MenuClass::Window_Shop, PANEL_COLOR, &Attach<ShopWindow>},
+    {"Window_Church", &MenuClass::Window_Church, PANEL_COLOR, &Attach<ChurchWindow>},
+    {"Window_Mail", &MenuClass::Window_Mail, PANEL_COLOR, &Attach<MailWindow>},
+    {"Window_Dialog", &MenuClass::Window_Dialog, NO_PANEL, &Attach<Dialog_Window>},
+    {"Window_YesNo", &MenuClass::Window_YesNo, NO_PANEL, &Attach<YesNoWindow>},
+};
+
+void BuildMainMenu(platform::Scene& s, Object& window) {
+    Object& title = scene::Widget(s, "Title", &window, Vector2(0.0f, 220.0f), Vector2(480.0f, 80.0f));
+    scene::Text(title, "HEX FRONTIER", 52, Color(0.96f, 0.78f, 0.42f, 1.0f));
+    Object& version = scene::Widget(s, "Ptr_Version", &window, Vector2(0.0f, -REF_H / 2 + 30.0f), Vector2(300.0f, 30.0f));
+    scene::Text(version, "", 16, Color(0.8f, 0.75f, 0.65f, 1.0f));
+    window.get<MainMenuWindow>()->Ptr_Version = &version;
+}
+
+void BuildDialog(platform::Scene& s, Object& window, MenuClass& menu) {
+    Object& box = scene::Widget(s, "Dialog_Box", &window, Vector2(0.0f, -REF_H / 2 + 170.0f), Vector2(500.0f, 220.0f));
+    scene::Panel(box, PANEL_COLOR);
+    Object& text = scene::Widget(s, "Ptr_TextObj", &box, Vector2(0.0f, 0.0f), Vector2(470.0f, 190.0f));
+    scene::Text(text, "", 18, Color::white(), platform::TextAnchor::UpperLeft);
+    auto* dialog = window.get<Dialog_Window>();
+    dialog->Ptr_DialogBoxObj = &box;
+    dialog->Ptr_TextObj = &text;
+    box.setActive(false);
+    menu.Dialog_Box = &box;
+}
+
+// The party bar lives in the world, on the GUI layer, along the lower edge of the screen.
+void BuildPartyBar(platform::Scene& s, MenuClass& menu) {
+    Object& window = s.create("Window_Party");
+    PartyWindow& party = window.add<PartyWindow>();
+    Object& bar = s.create("PartyBar", &window);
+    bar.setLocalPosition(Vector3(0.0f, party.ybase + party.yup, 0.0f));
+    Object& strip = s.create("Strip", &bar);
+    strip.setLocalScale(Vector3(2.0f * CAMERA_ORTHOGRAPHIC_SIZE * 9.0f / 16.0f, 4.0f, 1.0f));
+    auto& sprite = strip.add<platform::SpriteRenderer>();
+    sprite.sprite = scene::WhiteSprite();
+    sprite.color = party.oldboxcolor;
+    sprite.setSorting("GUI", 0);
+    Object& buttons = s.create("Buttons", &bar);
+    buttons.setActive(false);
+    party.PartyBar = &bar;
+    party.Buttons = &buttons;
+    window.setActive(false);
+    menu.Window_Party = &window;
+}
+
+}  // namespace
+
+void BuildWindows(platform::Scene& s, GameEngine& root, MenuClass& menu) {
+    for (const WindowRow& row : WINDOWS) {
+        Object& w = scene::Widget(s, row.name, root.Obj_GUI, Vector2(0.0f, 0.0f), Vector2(REF_W, REF_H));
+        if (row.panel.a > 0.0f) scene::Panel(w, row.panel).raycastTarget = true;
+        if (row.attach) row.attach(w);
+        menu.*(row.field) = &w;
+        w.setActive(false);
+    }
+    BuildMainMenu(s, *menu.Window_MainMenu);
+    BuildDialog(s, *menu.Window_Dialog, menu);
+    BuildPartyBar(s, menu);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The church screen. Its contents come with the window's own work.
+
+#include "platform/Object.h"
+
+class ChurchWindow : public platform::Behaviour {
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The post office screen. Its contents come with the window's own work.
+
+#include "platform/Object.h"
+
+class MailWindow : public platform::Behaviour {
+public:
+    platform::Object* Ptr_Sprite = nullptr;
+    platform::Object* Ptr_Dialog = nullptr;
+    platform::Object* Exit_Btn = nullptr;
+    bool initialized = false;
+};

@@ -1,0 +1,29 @@
+#include "windows/SettingsWindow.h"
+
+#include "overworld/MapEngine.h"
+#include "platform/App.h"
+#include "shell/GameEngine.h"
+#include "shell/MusicClass.h"
+#include "shell/SoundClass.h"
+
+void SettingsWindow::LoadAndRefreshSettings() {
+    if (Ptr_FPS60Btn) Ptr_FPS60Btn->setActive(false);
+    if (Ptr_FPS30Btn) Ptr_FPS30Btn->setActive(true);
+    UpdateFPSCap();
+    UpdateShowFPS();
+    GameEngine::Ptr_GameEngine->Sound->SetVolume(Settings.soundvolume);
+    GameEngine::Ptr_GameEngine->Music->SetVolume(Settings.musicvolume);
+    UpdateControllerPos();
+}
+
+void SettingsWindow::UpdateFPSCap() { platform::App::setTargetFrameRate(Settings.FPSCap ? 60 : -1); }
+
+void SettingsWindow::UpdateShowFPS() {
+    if (auto* fps = GameEngine::Ptr_GameEngine->Ptr_FPS) fps->setActive(Settings.showFPS);
+}
+
+void SettingsWindow::UpdateControllerPos() {
+    if (auto* pad = GameEngine::Ptr_MapEngine->Obj_Controller) {
+        pad->setWorldPosition(platform::Vector3((Settings.controllerpos - 0.5f) * 8.0f, -8.0f, 0.0f));
+    }
+}
