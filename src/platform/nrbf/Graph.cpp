@@ -1,0 +1,327 @@
+#include "platform/nrbf/Graph.h"
+
+#include <cstring>
+
+namespace platform::nrbf {
+
+namespace {
+
+std::string quoted(std::string_view s) {
+    constexpr std::size_t kShown = 60;
+    std::string out = "'";
+    out += s.substr(0, kShown);
+    if (s.size() > kShown) out += "...";
+    return out + "'";
+}
+
+}  // namespace
+
+// Reads records one by one; every read is checked against the bytes that remain.
+class GraphParser {
+public:
+    GraphParser(Graph& g, std::span<const std::uint8_t> bytes, std::size_t offset, const Schema& schema)
+        : g_(g), bytes_(bytes), pos_(offset), schema_(schema) {}
+
+    void run() {
+        if (pos_ > bytes_.size()) fail("no data");
+        if (u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) fail("not a serialized stream");
+        g_.rootId_ = i32();
+        std::int32_t headerId = i32();
+        std::int32_t major = i32();
+        std::int32_t minor = i32();
+        if (headerId != -1 || major != 1 || minor != 0) fail("unsupported stream header");
+        for (;;) {
+            auto t = static_cast<RecordType>(u8());
+            if (t == RecordType::MessageEnd) break;
+            if (t == RecordType::BinaryLibrary) {
+                library();
+                continue;
+            }
+            if (!isObjectRecord(t)) fail("unexpected record " + std::to_string(static_cast<int>(t)));
+            object(t, 0);
+        }
+        g_.end_ = pos_;
+        for (const Value& v : g_.values_)
+            if (v.kind == Value::Kind::Reference && !g_.find(v.id()))
+                fail("reference to missing object " + std::to_string(v.id()));
+        if (!g_.find(g_.rootId_)) fail("the root object is missing");
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const {
+        throw FormatError(what + " at byte " + std::to_string(pos_));
+    }
+
+    void need(std::size_t n) const {
+        if (n > bytes_.size() - pos_) throw FormatError("unexpected end of data at byte " + std::to_string(pos_));
+    }
+    std::uint8_t u8() {
+        need(1);
+        return bytes_[pos_++];
+    }
+    std::int32_t i32() {
+        need(4);
+        std::int32_t v;
+        std::memcpy(&v, bytes_.data() + pos_, 4);
+        pos_ += 4;
+        return v;
+    }
+    std::int32_t count(const char* what) {
+        std::int32_t n = i32();
+        if (n < 0) fail(std::string("negative ") + what);
+        return n;
+    }
+    std::string_view string() {
+        std::uint32_t n = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift > 28) fail("bad string length");
+            std::uint8_t b = u8();
+            n |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        if (n > 0x7FFFFFFFu) fail("bad string length");
+        need(n);
+        std::string_view s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+        pos_ += n;
+        return s;
+    }
+
+    static bool isObjectRecord(RecordType t) {
+        switch (t) {
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes:
+            case RecordType::BinaryObjectString:
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive: return true;
+            default: return false;
+        }
+    }
+
+    void library() {
+        std::int32_t id = i32();
+        std::string_view name = string();
+        if (name != kLibraryName) fail("unknown library " + quoted(name));
+        libraries_.push_back(id);
+    }
+    void ourLibrary(std::int32_t id) {
+        for (auto l : libraries_)
+            if (l == id) return;
+        fail("unknown library id " + std::to_string(id));
+    }
+
+    PrimitiveType primitive() {
+        auto t = static_cast<PrimitiveType>(u8());
+        if (primitiveSize(t) == 0) fail("unsupported primitive type " + std::to_string(static_cast<int>(t)));
+        return t;
+    }
+
+    // Registers a new object; its fields are filled in by the caller.
+    std::uint32_t add(Object o) {
+        if (o.id == 0) fail("object id 0");
+        auto index = static_cast<std::uint32_t>(g_.objects_.size());
+        if (!g_.index_.emplace(o.id, index).second) fail("object id " + std::to_string(o.id) + " used twice");
+        g_.objects_.push_back(o);
+        return index;
+    }
+
+    // One object record of type t (already read); returns its id.
+    std::int32_t object(RecordType t, int depth) {
+        if (depth > kMaxDepth) fail("objects nested too deep");
+        switch (t) {
+            case RecordType::ClassWithMembersAndTypes:
+            case RecordType::SystemClassWithMembersAndTypes: return classRecord(t, depth);
+            case RecordType::ClassWithId: {
+                std::int32_t id = i32();
+                std::int32_t meta = i32();
+                const Object* m = g_.find(meta);
+                if (!m || m->kind != Object::Kind::Class) fail("class description " + std::to_string(meta) + " is missing");
+                return members(id, *m->layout, depth);
+            }
+            case RecordType::BinaryObjectString: {
+                Object o;
+                o.kind = Object::Kind::String;
+                o.id = i32();
+                o.text = string();
+                add(o);
+                return o.id;
+            }
+            case RecordType::ArraySinglePrimitive: {
+                Object o;
+                o.kind = Object::Kind::PrimitiveArray;
+                o.id = i32();
+                o.length0 = count("array length");
+                o.element = primitive();
+                primitiveData(o, static_cast<std::uint64_t>(o.length0));
+                add(o);
+                return o.id;
+            }
+            case RecordType::BinaryArray: return binaryArray(depth);
+            default: fail("unexpected record " + std::to_string(static_cast<int>(t)));
+        }
+    }
+
+    void primitiveData(Object& o, std::uint64_t n) {
+        std::uint64_t size = n * static_cast<std::uint64_t>(primitiveSize(o.element));
+        if (size > bytes_.size() - pos_) fail("array length " + std::to_string(n) + " exceeds the data");
+        o.data = pos_;
+        pos_ += static_cast<std::size_t>(size);
+    }
+
+    MemberType memberTypeInfo(BinaryType b) {
+        MemberType t;
+        t.binary = b;
+        switch (b) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: t.primitive = primitive(); break;
+            case BinaryType::SystemClass: t.className = std::string(string()); break;
+            case BinaryType::Class:
+                t.className = std::string(string());
+                ourLibrary(i32());
+                break;
+            case BinaryType::String:
+            case BinaryType::Object:
+            case BinaryType::ObjectArray:
+            case BinaryType::StringArray: break;
+            default: fail("unknown member type " + std::to_string(static_cast<int>(b)));
+        }
+        return t;
+    }
+
+    std::int32_t classRecord(RecordType t, int depth) {
+        std::int32_t id = i32();
+        std::string_view name = string();
+        const ClassLayout* layout = schema_.find(name);
+        bool system = t == RecordType::SystemClassWithMembersAndTypes;
+        if (!layout || layout->system != system) fail("unknown class " + quoted(name));
+        std::int32_t n = count("member count");
+        if (static_cast<std::size_t>(n) != layout->memberNames.size())
+            fail("class " + quoted(name) + " has " + std::to_string(n) + " members, expected " +
+                 std::to_string(layout->memberNames.size()));
+        for (const auto& expected : layout->memberNames) {
+            std::string_view member = string();
+            if (member != expected) fail("class " + quoted(name) + " has member " + quoted(member) + ", expected " + quoted(expected));
+        }
+        std::vector<BinaryType> binary(layout->memberNames.size());
+        for (auto& b : binary) b = static_cast<BinaryType>(u8());
+        for (std::size_t i = 0; i < binary.size(); ++i) {
+            if (!(memberTypeInfo(binary[i]) == layout->memberTypes[i]))
+                fail("member " + quoted(layout->memberNames[i]) + " of " + quoted(name) + " has the wrong type");
+        }
+        if (!system) ourLibrary(i32());
+        return members(id, *layout, depth);
+    }
+
+    std::int32_t members(std::int32_t id, const ClassLayout& layout, int depth) {
+        Object o;
+        o.kind = Object::Kind::Class;
+        o.id = id;
+        o.layout = &layout;
+        o.count = static_cast<std::uint32_t>(layout.memberTypes.size());
+        o.first = static_cast<std::uint32_t>(g_.values_.size());
+        add(o);
+        // The slots are taken first: objects written in place land after them.
+        g_.values_.resize(g_.values_.size() + o.count);
+        for (std::uint32_t i = 0; i < o.count; ++i) {
+            const MemberType& t = layout.memberTypes[i];
+            Value v = t.binary == BinaryType::Primitive ? primitiveValue(t.primitive) : record(depth, 0);
+            g_.values_[o.first + i] = v;
+        }
+        return id;
+    }
+
+    Value primitiveValue(PrimitiveType t) {
+        Value v;
+        v.kind = Value::Kind::Primitive;
+        v.type = t;
+        auto size = static_cast<std::size_t>(primitiveSize(t));
+        need(size);
+        std::memcpy(&v.bits, bytes_.data() + pos_, size);
+        pos_ += size;
+        return v;
+    }
+
+    // A member's or an element's value; runs of nulls only where up to `slots` more fit.
+    Value record(int depth, std::uint32_t slots) {
+        for (;;) {
+            auto t = static_cast<RecordType>(u8());
+            Value v;
+            switch (t) {
+                case RecordType::BinaryLibrary: library(); continue;
+                case RecordType::MemberReference:
+                    v.kind = Value::Kind::Reference;
+                    v.bits = static_cast<std::uint32_t>(i32());
+                    return v;
+                case RecordType::ObjectNull: return v;
+                case RecordType::ObjectNullMultiple256:
+                case RecordType::ObjectNullMultiple: {
+                    std::int64_t n = t == RecordType::ObjectNullMultiple256 ? u8() : i32();
+                    if (n < 1 || n > slots) fail("null run of " + std::to_string(n) + " does not fit");
+                    v.nulls = static_cast<std::uint32_t>(n);
+                    return v;
+                }
+                default:
+                    if (!isObjectRecord(t)) fail("unexpected record " + std::to_string(static_cast<int>(t)));
+                    v.kind = Value::Kind::Reference;
+                    v.bits = static_cast<std::uint32_t>(object(t, depth + 1));
+                    return v;
+            }
+        }
+    }
+
+    std::int32_t binaryArray(int depth) {
+        Object o;
+        o.id = i32();
+        auto shape = static_cast<ArrayShape>(u8());
+        std::int32_t rank = i32();
+        if (!(shape == ArrayShape::Single && rank == 1) && !(shape == ArrayShape::Rectangular && rank == 2))
+            fail("unsupported array shape");
+        o.length0 = count("array length");
+        if (rank == 2) o.length1 = count("array length");
+        auto b = static_cast<BinaryType>(u8());
+        if (b == BinaryType::Primitive) {
+            o.element = primitive();
+            o.kind = rank == 2 ? Object::Kind::Grid : Object::Kind::PrimitiveArray;
+            std::uint64_t n = static_cast<std::uint64_t>(o.length0) * (rank == 2 ? static_cast<std::uint64_t>(o.length1) : 1);
+            primitiveData(o, n);
+            add(o);
+            return o.id;
+        }
+        if (b != BinaryType::Class || rank != 1) fail("unsupported array element type");
+        o.kind = Object::Kind::ClassArray;
+        o.text = string();
+        if (!schema_.contains(o.text) || schema_.find(o.text)->system) fail("array of unknown class " + quoted(o.text));
+        ourLibrary(i32());
+        std::uint32_t index = add(o);
+        // Elements go to a side list first: objects written in place among them take slots too.
+        std::vector<Value> entries;
+        std::uint32_t filled = 0;
+        auto length = static_cast<std::uint32_t>(o.length0);
+        while (filled < length) {
+            Value v = record(depth, length - filled);
+            filled += v.kind == Value::Kind::Null ? v.nulls : 1;
+            entries.push_back(v);
+        }
+        Object& stored = g_.objects_[index];
+        stored.first = static_cast<std::uint32_t>(g_.values_.size());
+        stored.count = static_cast<std::uint32_t>(entries.size());
+        g_.values_.insert(g_.values_.end(), entries.begin(), entries.end());
+        return o.id;
+    }
+
+    Graph& g_;
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_;
+    const Schema& schema_;
+    std::vector<std::int32_t> libraries_;
+};
+
+void Graph::parse(std::span<const std::uint8_t> bytes, std::size_t offset, const Schema& schema) {
+    bytes_ = bytes;
+    objects_.clear();
+    index_.clear();
+    values_.clear();
+    GraphParser(*this, bytes, offset, schema).run();
+}
+
+}  // namespace platform::nrbf

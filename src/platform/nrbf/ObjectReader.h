@@ -1,0 +1,281 @@
+#pragma once
+// Builds C++ objects from a parsed graph through the classes' bindings, checking that every
+// reference leads to an object of the class the member expects.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nrbf/Binding.h"
+#include "platform/nrbf/Graph.h"
+#include "platform/nrbf/LayoutBuilder.h"
+
+namespace platform::nrbf {
+
+class ObjectReader {
+public:
+    explicit ObjectReader(const Graph& g)
+        : g_(g), building_(g.objectCount(), 0), budget_(64 * g.bytes().size() + (1u << 20)) {}
+
+    template <Record T>
+    std::shared_ptr<T> readRoot() {
+        const Object* root = g_.find(g_.rootId());
+        auto out = std::make_shared<T>();
+        classObject(*root, *out, "the root");
+        return out;
+    }
+
+private:
+    template <class T>
+    static constexpr char tag = 0;
+
+    struct Shared {
+        std::shared_ptr<void> object;
+        const void* tag;
+    };
+
+    class Members {
+    public:
+        Members(ObjectReader& r, const Object& o) : r_(r), o_(o) {}
+        template <class N, class F>
+        void operator()(const N&, F& field) { next<F, DefaultForm>(field, DefaultForm{}); }
+        template <class N, class F, class Form>
+        void operator()(const N&, F& field, Form form) { next<F, Form>(field, form); }
+
+    private:
+        template <class F, class Form>
+        void next(F& field, Form form) {
+            const Value& v = r_.g_.values()[o_.first + i_];
+            r_.field<F, Form>(v, field, form, o_.layout->memberNames[i_]);
+            ++i_;
+        }
+        ObjectReader& r_;
+        const Object& o_;
+        std::uint32_t i_ = 0;
+    };
+
+    [[noreturn]] static void fail(const std::string& what) { throw FormatError(what); }
+
+    void spend(std::size_t n) {
+        if (n > budget_) fail("the data expands beyond any saved game");
+        budget_ -= n;
+    }
+
+    const Object& target(const Value& v, const std::string& where) const {
+        if (v.kind != Value::Kind::Reference) fail(where + " is not an object");
+        return *g_.find(v.id());  // every reference was resolved by the parser
+    }
+
+    template <Record T>
+    void classObject(const Object& o, T& out, const std::string& where) {
+        if (o.kind != Object::Kind::Class || o.layout->name != T::nrbfName)
+            fail(where + " is not a " + std::string(T::nrbfName));
+        std::size_t index = g_.indexOf(o);
+        if (building_[index]) fail("object " + std::to_string(o.id) + " contains itself");
+        if (++depth_ > kMaxDepth) fail("objects nested too deep");
+        building_[index] = 1;
+        spend(o.count + 1);
+        Members m(*this, o);
+        out.nrbfMembers(m);
+        building_[index] = 0;
+        --depth_;
+    }
+
+    template <class P>
+    static P primitive(const Value& v) {
+        if constexpr (std::is_same_v<P, bool>) {
+            return v.bits != 0;
+        } else {
+            P p;
+            std::memcpy(&p, &v.bits, sizeof(P));
+            return p;
+        }
+    }
+
+    template <class F, class Form>
+    void field(const Value& v, F& f, Form form, const std::string& name) {
+        if constexpr (Primitive<F>) {
+            if (v.kind != Value::Kind::Primitive || v.type != primitiveOf<F>()) fail(name + " has the wrong type");
+            f = primitive<F>(v);
+        } else if constexpr (std::is_same_v<F, std::string>) {
+            if (v.kind == Value::Kind::Null) f.clear();
+            else f = std::string(stringObject(v, name));
+        } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
+            if (v.kind == Value::Kind::Null) f.reset();
+            else f = std::string(stringObject(v, name));
+        } else if constexpr (NamedEnum<F>) {
+            const Object& o = target(v, name);
+            using U = std::underlying_type_t<F>;
+            if (o.kind != Object::Kind::Class || o.layout->name != enumName<F>()) fail(name + " is not a " + std::string(enumName<F>()));
+            f = static_cast<F>(primitive<U>(g_.values()[o.first]));
+        } else if constexpr (ClassRef<F>) {
+            classRef(v, f, name);
+        } else if constexpr (Sequence<F>) {
+            if constexpr (IsOptional<F>::value) {
+                if (v.kind == Value::Kind::Null) {
+                    f.reset();
+                    return;
+                }
+                f.emplace();
+                sequence<typename F::value_type, Form>(v, *f, form, name);
+            } else {
+                sequence<F, Form>(v, f, form, name);
+            }
+        } else if constexpr (GridField<F>) {
+            using E = typename GridOf<F>::type;
+            if constexpr (IsOptional<F>::value) {
+                if (v.kind == Value::Kind::Null) {
+                    f.reset();
+                    return;
+                }
+                f.emplace();
+                grid<E>(v, *f, name);
+            } else {
+                grid<E>(v, f, name);
+            }
+        } else {
+            static_assert(sizeof(F) == 0, "this member type cannot be saved");
+        }
+    }
+
+    std::string_view stringObject(const Value& v, const std::string& name) {
+        const Object& o = target(v, name);
+        if (o.kind != Object::Kind::String) fail(name + " is not a string");
+        spend(o.text.size() / 16 + 1);
+        return o.text;
+    }
+
+    template <class F>
+    void classRef(const Value& v, F& f, const std::string& name) {
+        using T = typename ClassOf<F>::type;
+        constexpr bool nullable = IsShared<F>::value || IsUnique<F>::value || IsOptional<F>::value;
+        if (v.kind == Value::Kind::Null) {
+            if constexpr (nullable) {
+                f.reset();
+                return;
+            } else {
+                fail(name + " is null");
+            }
+        }
+        const Object& o = target(v, name);
+        if constexpr (IsShared<F>::value) {
+            auto it = shared_.find(o.id);
+            if (it != shared_.end()) {
+                if (it->second.tag != &tag<T>) fail(name + " is not a " + std::string(T::nrbfName));
+                f = std::static_pointer_cast<T>(it->second.object);
+                return;
+            }
+            auto p = std::make_shared<T>();
+            classObject(o, *p, name);
+            shared_.emplace(o.id, Shared{p, &tag<T>});
+            f = std::move(p);
+        } else if constexpr (IsUnique<F>::value) {
+            auto p = std::make_unique<T>();
+            classObject(o, *p, name);
+            f = std::move(p);
+        } else if constexpr (IsOptional<F>::value) {
+            f.emplace();
+            classObject(o, *f, name);
+        } else {
+            classObject(o, f, name);
+        }
+    }
+
+    // Calls each(i, value or nullptr) for the first n elements of a class array.
+    template <class Each>
+    void elements(const Object& a, std::uint32_t n, Each each) {
+        std::uint32_t i = 0;
+        const Value* entry = g_.values().data() + a.first;
+        const Value* last = entry + a.count;
+        for (; i < n && entry != last; ++entry) {
+            if (entry->kind == Value::Kind::Null) {
+                for (std::uint32_t k = 0; k < entry->nulls && i < n; ++k) each(i++, nullptr);
+            } else {
+                each(i++, entry);
+            }
+        }
+    }
+
+    template <class E>
+    const Object& arrayOf(const Value& v, const std::string& name) {
+        const Object& a = target(v, name);
+        if constexpr (Primitive<E>) {
+            if (a.kind != Object::Kind::PrimitiveArray || a.element != primitiveOf<E>()) fail(name + " is not an array of " + std::string(systemName(primitiveOf<E>())));
+        } else {
+            if (a.kind != Object::Kind::ClassArray || a.text != ClassOf<E>::type::nrbfName)
+                fail(name + " is not an array of " + std::string(ClassOf<E>::type::nrbfName));
+        }
+        return a;
+    }
+
+    // Fills n elements of out (already sized) from array a.
+    template <class E>
+    void fill(const Object& a, E* out, std::uint32_t n, const std::string& name) {
+        spend(n);
+        if constexpr (Primitive<E>) {
+            const std::uint8_t* src = g_.bytes().data() + a.data;
+            if constexpr (std::is_same_v<E, bool>) {
+                for (std::uint32_t i = 0; i < n; ++i) out[i] = src[i] != 0;
+            } else {
+                std::memcpy(out, src, static_cast<std::size_t>(n) * sizeof(E));
+            }
+        } else {
+            elements(a, n, [&](std::uint32_t i, const Value* v) {
+                Value null;
+                field<E, DefaultForm>(v ? *v : null, out[i], DefaultForm{}, name);
+            });
+        }
+    }
+
+    template <class C, class Form>
+    void sequence(const Value& v, C& c, Form form, const std::string& name) {
+        using E = typename SequenceOf<C>::type;
+        constexpr bool bounded = !std::is_same_v<Form, DefaultForm> || !Primitive<E>;
+        if constexpr (writtenAsList<C, Form>()) {
+            const Object& list = target(v, name);
+            static const std::string listName = detail::listLayout<E>().name;
+            if (list.kind != Object::Kind::Class || list.layout->name != listName) fail(name + " is not a list of the right type");
+            const Value* m = g_.values().data() + list.first;
+            if (m[0].kind == Value::Kind::Null) fail(name + " has no items");
+            const Object& items = arrayOf<E>(m[0], name);
+            auto size = primitive<std::int32_t>(m[1]);
+            if (size < 0 || size > items.length0) fail(name + " counts " + std::to_string(size) + " items beyond its array");
+            if (size > form.maxCount) fail(name + " holds more than " + std::to_string(form.maxCount) + " items");
+            c.clear();
+            c.resize(static_cast<std::size_t>(size));
+            fill<E>(items, c.data(), static_cast<std::uint32_t>(size), name);
+        } else {
+            if (v.kind == Value::Kind::Null) fail(name + " is null");
+            const Object& a = arrayOf<E>(v, name);
+            if constexpr (IsStdArray<C>::value) {
+                if (static_cast<std::size_t>(a.length0) != c.size())
+                    fail(name + " has " + std::to_string(a.length0) + " elements, expected " + std::to_string(c.size()));
+                fill<E>(a, c.data(), static_cast<std::uint32_t>(a.length0), name);
+            } else {
+                if (bounded && a.length0 > form.maxCount) fail(name + " holds more than " + std::to_string(form.maxCount) + " elements");
+                c.clear();
+                c.resize(static_cast<std::size_t>(a.length0));
+                fill<E>(a, c.data(), static_cast<std::uint32_t>(a.length0), name);
+            }
+        }
+    }
+
+    template <class E>
+    void grid(const Value& v, Grid<E>& out, const std::string& name) {
+        const Object& a = target(v, name);
+        if (a.kind != Object::Kind::Grid || a.element != primitiveOf<E>()) fail(name + " is not a two-dimensional array of " + std::string(systemName(primitiveOf<E>())));
+        Grid<E> g(a.length0, a.length1);
+        fill<E>(a, g.cells().data(), static_cast<std::uint32_t>(g.cells().size()), name);
+        out = std::move(g);
+    }
+
+    const Graph& g_;
+    std::vector<std::uint8_t> building_;
+    std::unordered_map<std::int32_t, Shared> shared_;
+    std::size_t budget_;
+    int depth_ = 0;
+};
+
+}  // namespace platform::nrbf
