@@ -10,9 +10,13 @@ namespace assetgen {
 void writeUnits(AssetWriter& out);
 void writeBattlefield(AssetWriter& out);
 void writeSounds(AssetWriter& out);
+void writeMusicTrack(AssetWriter& out, int slot);
+int musicTrackCount();
 
 inline std::vector<std::function<void(AssetWriter&)>> allJobs() {
-    return {writeUnits, writeBattlefield, writeSounds};
+    std::vector<std::function<void(AssetWriter&)>> jobs = {writeUnits, writeBattlefield, writeSounds};
+    for (int slot = 0; slot < musicTrackCount(); ++slot) jobs.push_back([slot](AssetWriter& out) { writeMusicTrack(out, slot); });
+    return jobs;
 }
 
 }  // namespace assetgen
