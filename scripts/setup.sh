@@ -22,9 +22,18 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "setup: installing ${missing[*]}"
-$SUDO apt-get update -qq >/dev/null
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup: FAILED: not root and no sudo; missing packages: ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
+echo "setup: installing ${missing[*]}" >&2
+if ! $SUDO apt-get update -qq >/dev/null; then
+  echo "setup: FAILED: apt-get update; missing packages: ${missing[*]}" >&2
+  exit 1
+fi
 for p in "${missing[@]}"; do
   if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$p" >/dev/null; then
     echo "setup: FAILED to install package '$p'" >&2
