@@ -35,12 +35,13 @@ void refreshControls(Scene& scene) {
 }
 }  // namespace
 
-FrameDriver::FrameDriver(Backend& backend, Scene& scene) : backend_(&backend), scene_(&scene), pointer_(scene) {
+FrameDriver::FrameDriver(Backend& backend, Scene& scene)
+    : backend_(&backend), scene_(&scene), pointer_(scene), previous_(g_driver) {
     g_driver = this;
 }
 
 FrameDriver::~FrameDriver() {
-    if (g_driver == this) g_driver = nullptr;
+    if (g_driver == this) g_driver = previous_;
 }
 
 FrameDriver* FrameDriver::current() { return g_driver; }

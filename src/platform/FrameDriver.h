@@ -35,6 +35,7 @@ private:
     PointerSystem pointer_;
     Renderer renderer_;
     bool quit_ = false;
+    FrameDriver* previous_;
 };
 
 // Opens the SDL backend, lets buildScene fill the scene, and runs until quit. Returns the exit code.
