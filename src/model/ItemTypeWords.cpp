@@ -61,6 +61,14 @@ constexpr std::array<TypeWords, ItemClass::TYPE_COUNT> kTypeWords{{
     {T::Scalp, "Scalp", "BLANK"},
 }};
 
+constexpr bool InTypeOrder() {
+    for (std::size_t i = 0; i < kTypeWords.size(); ++i) {
+        if (static_cast<std::size_t>(kTypeWords[i].type) != i) return false;
+    }
+    return true;
+}
+static_assert(InTypeOrder(), "the rows are indexed by type");
+
 }  // namespace
 
 std::string_view ItemTypeWord(ItemClass::Types t) {
