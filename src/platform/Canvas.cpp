@@ -1,11 +1,11 @@
 #include "platform/Canvas.h"
 
+#include "platform/Camera.h"
 #include "platform/Graphic.h"
 
 namespace platform {
 
 namespace {
-View g_view;
 
 void drawTree(Object& o, RenderContext& ctx, bool isRoot) {
     if (!o.activeSelf() || o.destroyPending()) return;
@@ -17,8 +17,7 @@ void drawTree(Object& o, RenderContext& ctx, bool isRoot) {
 }
 }  // namespace
 
-const View& Canvas::currentView() { return g_view; }
-void Canvas::setCurrentView(const View& v) { g_view = v; }
+View Canvas::currentView() { return Camera::main().view(); }
 
 void Canvas::draw(RenderContext& ctx) { drawTree(object(), ctx, true); }
 

@@ -9,9 +9,8 @@ namespace platform {
 class Canvas : public Renderable {
 public:
     void draw(RenderContext& ctx) override;
-    // The view of the output being drawn or hit-tested; set by the renderer each frame.
-    static const View& currentView();
-    static void setCurrentView(const View& v);
+    // The main camera's view, through which widgets are placed and hit.
+    static View currentView();
 
     std::shared_ptr<Component> clonePlatform() const override;
 };

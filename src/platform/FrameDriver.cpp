@@ -83,9 +83,6 @@ bool FrameDriver::runFrame() {
     Vector2 out = backend_->outputSize();
     cam.setWindowSize(static_cast<int>(out.x), static_cast<int>(out.y));
     backend_->setFrameRateCap(App::targetFrameRate());
-    View view = cam.view();
-    pointer_.view = view;
-    Canvas::setCurrentView(view);
     Scene* previous = Scene::current();
     Scene::setCurrent(scene_);
 
@@ -101,7 +98,7 @@ bool FrameDriver::runFrame() {
 
     LayoutGroup::applyAll(*scene_);
     refreshControls(*scene_);
-    renderer_.render(*scene_, *backend_, view);
+    renderer_.render(*scene_, *backend_, cam.view());  // after the step moved the camera
     backend_->present();
     if (previous != nullptr) Scene::setCurrent(previous);
     return !quit_ && !App::quitRequested();

@@ -27,10 +27,9 @@ Handle<T> handleOf(T* c) {
 }  // namespace
 
 Object* PointerSystem::raycast(Vector2 screenPx, std::uint64_t madeBefore) const {
-    Canvas::setCurrentView(view);
     Object* best = nullptr;
     HitKey bestKey;
-    Vector2 world = view.screenToWorld(screenPx);
+    Vector2 world = Canvas::currentView().screenToWorld(screenPx);
     auto consider = [&](Object* o, HitKey k) {
         if (best == nullptr || bestKey < k) {
             best = o;
@@ -87,7 +86,6 @@ void PointerSystem::send(PointerTarget* t, PointerEvent kind) {
 }
 
 void PointerSystem::pointerDown(Vector2 screenPx, PointerButton button) {
-    Canvas::setCurrentView(view);
     if (pressed_) pointerUp(position_, data_.button);  // a second button: finish the first press
     position_ = screenPx;
     data_ = {};
@@ -117,7 +115,7 @@ void PointerSystem::pointerDown(Vector2 screenPx, PointerButton button) {
     send(down, PointerEvent::Down);
 
     if (button == PointerButton::Left) {
-        Vector2 world = view.screenToWorld(screenPx);
+        Vector2 world = Canvas::currentView().screenToWorld(screenPx);
         CircleHitArea* nearest = nullptr;
         float bestDist = 0.0f;
         std::function<void(Object&)> walk = [&](Object& o) {
@@ -141,7 +139,6 @@ void PointerSystem::pointerDown(Vector2 screenPx, PointerButton button) {
 }
 
 void PointerSystem::pointerMove(Vector2 screenPx) {
-    Canvas::setCurrentView(view);
     data_.delta = screenPx - position_;
     position_ = screenPx;
     data_.position = screenPx;
@@ -161,7 +158,6 @@ void PointerSystem::pointerMove(Vector2 screenPx) {
 }
 
 void PointerSystem::pointerUp(Vector2 screenPx, PointerButton button) {
-    Canvas::setCurrentView(view);
     if (!pressed_) return;
     if (screenPx != position_) pointerMove(screenPx);
     data_.position = screenPx;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/PointerEvents.h"
-#include "platform/View.h"
 
 namespace platform {
 
@@ -25,7 +24,6 @@ public:
 
     // Distance in screen pixels after which a press becomes a drag.
     float dragThreshold = 10.0f;
-    View view;
 
     void pointerDown(Vector2 screenPx, PointerButton button = PointerButton::Left);
     void pointerMove(Vector2 screenPx);

@@ -36,7 +36,7 @@ Rect RectTransform::canvasRect() const {
 
 Rect RectTransform::screenRect() const {
     Rect c = canvasRect();
-    const View& v = Canvas::currentView();
+    View v = Canvas::currentView();
     Vector2 a = v.canvasToScreen({c.x, c.y});
     Vector2 b = v.canvasToScreen({c.xMax(), c.yMax()});
     return {a.x, a.y, b.x - a.x, b.y - a.y};

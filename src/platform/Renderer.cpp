@@ -36,7 +36,6 @@ void Renderer::render(Scene& scene, Backend& backend, const View& view) {
     ctx.renderer = r;
     ctx.view = view;
     ctx.scene = &scene;
-    Canvas::setCurrentView(view);
 
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
