@@ -11,11 +11,12 @@ void writeUnits(AssetWriter& out);
 void writeBattlefield(AssetWriter& out);
 void writeSounds(AssetWriter& out);
 void writeIcons(AssetWriter& out);
+void writeInterface(AssetWriter& out);
 void writeMusicTrack(AssetWriter& out, int slot);
 int musicTrackCount();
 
 inline std::vector<std::function<void(AssetWriter&)>> allJobs() {
-    std::vector<std::function<void(AssetWriter&)>> jobs = {writeUnits, writeBattlefield, writeSounds, writeIcons};
+    std::vector<std::function<void(AssetWriter&)>> jobs = {writeUnits, writeBattlefield, writeSounds, writeIcons, writeInterface};
     for (int slot = 0; slot < musicTrackCount(); ++slot) jobs.push_back([slot](AssetWriter& out) { writeMusicTrack(out, slot); });
     return jobs;
 }
