@@ -1,12 +1,46 @@
 #include "overworld/MapEventEngineClass.h"
 
-void MapEventEngineClass::Init() {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "overworld/MapEngine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextFormat.h"
+#include "platform/VecMath.h"
+#include "shell/GameEngine.h"
+
+namespace {
+
+constexpr float FADE_TIME = 0.15f;
+constexpr float FADE_RATE = 6.67f;
+
+platform::Image* FadePanel() {
+    platform::Object* panel = GameEngine::Ptr_GameEngine->GuiFadeInFadeOut;
+    return panel ? panel->get<platform::Image>() : nullptr;
+}
+
+void SetFade(const ByteColor& c, float t) {
+    platform::Color col = c.ToColor();
+    col.a = std::clamp(col.a * t * FADE_RATE, 0.0f, 1.0f);
+    if (auto* image = FadePanel()) image->color = col;
+}
+
+}  // namespace
+
+void MapEventEngineClass::Init() {
+    platform::Object* overlay = GameEngine::Ptr_GameEngine->Overlay;
+    Ptr_Overlay_Rend = overlay ? overlay->get<platform::SpriteRenderer>() : nullptr;
+}
 
 bool MapEventEngineClass::HandleEvents(float time) {
     if (Events.empty()) return false;
     const int type = Events.front().type;
-    RunHead(Events.front());
-    // A handler may have queued more events; the head is still element 0.
+    RunHead(Events.front(), time);
+    // A handler may have queued events (the head is still element 0) or emptied the queue.
+    if (Events.empty()) return type != TYPE_ENGINECYCLE;
     EventClass& head = Events.front();
     if (head.timed) {
         head.time -= time;
@@ -16,16 +50,90 @@ bool MapEventEngineClass::HandleEvents(float time) {
     return type != TYPE_ENGINECYCLE;
 }
 
-void MapEventEngineClass::RunHead(EventClass& e) {
+void MapEventEngineClass::FinFunctionFout(platform::Color col, EventClass::Ptr_Func Ptr_F) {
+    EventClass e;
+    e.type = TYPE_FIN_FUNCTION_FOUT;
+    e.colors.push_back(ByteColor(col));
+    e.Ptr_Function = std::move(Ptr_F);
+    AddEvent(std::move(e));
+    if (auto* image = FadePanel()) image->color = col;
+}
+
+void MapEventEngineClass::RunHead(EventClass& e, float time) {
     switch (e.type) {
+        case TYPE_MOVEMAP:
+            MoveMap(e, time);
+            break;
+        case TYPE_FIN_FUNCTION_FOUT:
+            FadeThroughColour(e, time);
+            break;
         // Pauses: a timed one leaves through the tail when its time runs out.
         case TYPE_WAIT:
         case TYPE_PARTIESMOVETOTILE:
         case TYPE_MOVEOBJECTTOWARDPOS:
         case TYPE_SHAKEMAPSCREEN:
             break;
+        // Kinds whose handlers come with the overworld work leave at once.
         default:
             e.delete_ = true;
             break;
     }
+}
+
+// The camera glides from pos[0] to pos[1] at speed floatvars[0].
+void MapEventEngineClass::MoveMap(EventClass& e, float time) {
+    MapEngine& map = *GameEngine::Ptr_MapEngine;
+    if (!e.fired) {
+        e.fired = true;
+        movesmoother = platform::Vector2(0.0f, 0.0f);
+        const double d = std::hypot(e.pos[1].x - e.pos[0].x, e.pos[1].y - e.pos[0].y);
+        e.time = static_cast<float>(std::abs(d) / (e.floatvars[0] * 4.0f));
+        e.floatvars.push_back(e.time * 3.0f);
+    }
+    e.floatvars[1] -= time;
+    const platform::Vector2 now = platform::smoothDamp(map.MapCameraPos.ToVec2(), e.pos[1].ToVec2(), movesmoother, e.time, time);
+    const DVec2 newpos(now.x, now.y);
+    map.MapCameraPos = newpos;
+    const int nspx = static_cast<int>(newpos.x * 10.0);
+    const int nspy = static_cast<int>(newpos.y * 10.0);
+    const int ospx = static_cast<int>(e.pos[1].x * 10.0);
+    const int ospy = static_cast<int>(e.pos[1].y * 10.0);
+    if ((nspx == ospx && nspy == ospy) || e.floatvars[1] <= 0.0f) {
+        platform::Log::line("newpos.x " + platform::formatDouble(newpos.x) + " newpos.y " + platform::formatDouble(newpos.y) +
+                            " e.pos[1].x " + platform::formatDouble(e.pos[1].x) + " e.pos[1].y " +
+                            platform::formatDouble(e.pos[1].y) + " nspx " + std::to_string(nspx) + " nspy " +
+                            std::to_string(nspy) + " ospx " + std::to_string(ospx) + " ospy " + std::to_string(ospy));
+        map.MapCameraPos = e.pos[1];
+        e.delete_ = true;
+    }
+}
+
+// Fades the panel in over 0.15 s, runs the callback, and fades it out again.
+void MapEventEngineClass::FadeThroughColour(EventClass& e, float time) {
+    if (!e.fired) {
+        e.fired = true;
+        e.intvars.push_back(1);
+        e.time = 0.0f;
+        if (GameEngine::Ptr_GameEngine->GuiFadeInFadeOut) GameEngine::Ptr_GameEngine->GuiFadeInFadeOut->setActive(true);
+    }
+    int& phase = e.intvars.back();
+    if (phase == 1) {
+        e.time += time;
+        if (e.time <= FADE_TIME) {
+            SetFade(e.colors[0], e.time);
+            return;
+        }
+        phase = 2;
+        // The callback may change the queue; the event is not touched after it.
+        EventClass::Ptr_Func f = e.Ptr_Function;
+        if (f) f();
+        return;
+    }
+    e.time -= time;
+    if (e.time >= 0.0f) {
+        SetFade(e.colors[0], e.time);
+        return;
+    }
+    e.delete_ = true;
+    if (GameEngine::Ptr_GameEngine->GuiFadeInFadeOut) GameEngine::Ptr_GameEngine->GuiFadeInFadeOut->setActive(false);
 }

@@ -11,7 +11,12 @@
 #include "model/ByteColor.h"
 #include "model/Coords.h"
 #include "model/DVec2.h"
+#include "platform/Color.h"
 #include "platform/Object.h"
+
+namespace platform {
+class SpriteRenderer;
+}
 
 class UnitClass;
 class PartyClass;
@@ -110,6 +115,7 @@ public:
 
     std::vector<EventClass> Events;
     platform::Vector2 movesmoother{};
+    platform::SpriteRenderer* Ptr_Overlay_Rend = nullptr;
 
     void Init();
     void AddEvent(EventClass e) { Events.push_back(std::move(e)); }
@@ -119,8 +125,11 @@ public:
 
     // Runs the head once; true (busy) unless the queue is empty or the head was an engine cycle.
     bool HandleEvents(float time);
+    // Fades the fade panel in through col, runs Ptr_F at the darkest moment, and fades it out.
+    void FinFunctionFout(platform::Color col, EventClass::Ptr_Func Ptr_F);
 
 private:
-    // Runs the head's own handler; false for a kind that has none yet.
-    void RunHead(EventClass& e);
+    void RunHead(EventClass& e, float time);
+    void MoveMap(EventClass& e, float time);
+    void FadeThroughColour(EventClass& e, float time);
 };

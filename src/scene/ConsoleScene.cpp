@@ -20,7 +20,7 @@ using platform::Vector2;
 constexpr float REF_W = platform::View::kReferenceWidth;
 constexpr float REF_H = platform::View::kReferenceHeight;
 constexpr float PANEL_W = 520.0f;
-constexpr float PANEL_H = 200.0f;
+constexpr float PANEL_H = 90.0f;
 constexpr float LINE_H = 18.0f;
 const Color PANEL_COLOR(0.0f, 0.0f, 0.0f, 0.7f);
 const Color CONTROL_COLOR(0.35f, 0.3f, 0.25f, 1.0f);

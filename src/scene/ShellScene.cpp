@@ -2,6 +2,7 @@
 
 #include "combat/CombatEngine.h"
 #include "overworld/MapEngine.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/HitArea.h"
 #include "platform/Material.h"
@@ -60,6 +61,7 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
     root.Ptr_UnitMaterial = platform::Material::create("UnitMaterial", platform::Material::Kind::Default);
     root.Ptr_FlashMaterial = platform::Material::create("FlashMaterial", platform::Material::Kind::Effect);
 
+    platform::Camera::main().orthographicSize = CAMERA_ORTHOGRAPHIC_SIZE;
     Object& cam = s.create("Obj_Camera");
     cam.add<CameraFunc>();
     root.Obj_Camera = &cam;
@@ -126,6 +128,7 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
 
     // The global message: a fading line over everything but the covers.
     Object& popup = ScreenCanvas(s, "Obj_Popup", "Popup");
+    popup.get<platform::Canvas>()->sortingOrder = 2;  // over the console
     Object& message = scene::Widget(s, "Global_Message_Text", &popup, Vector2(0.0f, 0.0f), Vector2(500.0f, 60.0f));
     scene::Text(message, "", 15, Color::white()).enabled = false;
     auto& fade = message.add<platform::WidgetAnimation>();

@@ -65,6 +65,19 @@ TEST_F(ConsoleTest, MovemapLogsInCyanAndStartsTheCameraMove) {
     EXPECT_EQ(console().Output()[1].text, "2 Command movemap: Move to x -3 y 4");
 }
 
+TEST_F(ConsoleTest, TheCameraGlidesToTheCellWhileTheMapRuns) {
+    MapEngine& map = *GameEngine::Ptr_MapEngine;
+    map.EventEngine.ClearEvents();
+    menu().OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+    Enter("movemap 12 17");
+    scene.step(kFrame);
+    EXPECT_GT(map.MapCameraPos.x, 0.0);
+    EXPECT_LT(map.MapCameraPos.x, 12.0);
+    for (int i = 0; i < 600 && map.EventEngine.CountEvents() > 0; ++i) scene.step(kFrame);
+    EXPECT_EQ(map.EventEngine.CountEvents(), 0);
+    EXPECT_EQ(map.MapCameraPos, DVec2(12.0, 17.0));
+}
+
 TEST_F(ConsoleTest, BadCommandsAnswerInRedAndMoveNothing) {
     struct Row {
         const char* input;
