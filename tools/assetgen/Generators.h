@@ -12,11 +12,12 @@ void writeBattlefield(AssetWriter& out);
 void writeSounds(AssetWriter& out);
 void writeIcons(AssetWriter& out);
 void writeInterface(AssetWriter& out);
+void writeEffects(AssetWriter& out);
 void writeMusicTrack(AssetWriter& out, int slot);
 int musicTrackCount();
 
 inline std::vector<std::function<void(AssetWriter&)>> allJobs() {
-    std::vector<std::function<void(AssetWriter&)>> jobs = {writeUnits, writeBattlefield, writeSounds, writeIcons, writeInterface};
+    std::vector<std::function<void(AssetWriter&)>> jobs = {writeUnits, writeBattlefield, writeSounds, writeIcons, writeInterface, writeEffects};
     for (int slot = 0; slot < musicTrackCount(); ++slot) jobs.push_back([slot](AssetWriter& out) { writeMusicTrack(out, slot); });
     return jobs;
 }
