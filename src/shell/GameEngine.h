@@ -130,7 +130,7 @@ public:
     void Start() override;
     void Update(float dt) override;
     // False when start-up stopped at a missing scene object; the frame step then does nothing.
-    bool started_ok() const { return startedOk_; }
+    bool StartupSucceeded() const { return startedOk_; }
 
     static ModeWork ModeWorkFor(int mode);
 

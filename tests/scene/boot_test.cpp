@@ -65,7 +65,7 @@ TEST_F(BootTest, FillsTheRegistryAndOpensTheMainMenuWithItsMusic) {
     EXPECT_EQ(menu().currentMenu, MenuType::WINDOW_MAIN_MENU);
     EXPECT_TRUE(menu().Window_MainMenu->activeSelf());
     EXPECT_EQ(root->Music->musicplaying, 8);
-    EXPECT_TRUE(root->started_ok());
+    EXPECT_TRUE(root->StartupSucceeded());
 }
 
 TEST(FrameDispatch, OnlyFourModesHaveWork) {
@@ -113,7 +113,7 @@ TEST_F(BootMissingObject, StopsStartUpNamingTheObject) {
     find("Music").setName("Radio");
     scene.step(kFrame);
     EXPECT_TRUE(log.contains("GameEngine start-up stopped: the scene lacks \"Music\" with MusicClass"));
-    EXPECT_FALSE(root->started_ok());
+    EXPECT_FALSE(root->StartupSucceeded());
     EXPECT_EQ(GameEngine::Ptr_GameEngine, nullptr);
     EXPECT_FALSE(log.contains("-----Starting the game engine----"));
     scene.step(kFrame);  // frames after a stopped start-up do nothing
