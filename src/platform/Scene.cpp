@@ -133,6 +133,11 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::clear() {
+    if (inStep_) {
+        // The frame still walks these objects' behaviours: let them go at its end instead.
+        for (const auto& r : roots_) r->destroy();
+        return;
+    }
     auto roots = std::move(roots_);
     roots_.clear();
     roots.clear();

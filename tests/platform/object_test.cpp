@@ -304,3 +304,17 @@ TEST(Templates, LiveSubtreeCopyTakesPlatformComponentsAsTheyAreNow) {
     EXPECT_EQ(drag.findChild("Icon")->localScale(), Vector3(2, 2, 1));
     EXPECT_NE(drag.findChild("Icon"), &icon);
 }
+
+TEST(ObjectTree, ClearingTheSceneFromUpdateWaitsForTheFrameEnd) {
+    struct Wiper : Behaviour {
+        void Update(float) override { scene().clear(); }
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    scene.create("wiper").add<Wiper>();
+    record(scene.create("other"), log, "other");
+    scene.step(0.1f);  // the rest of the frame skips the doomed objects instead of reading freed ones
+    EXPECT_EQ(log, (std::vector<std::string>{"other:start", "other:disable"}));
+    EXPECT_TRUE(scene.roots().empty());
+    scene.step(0.1f);
+}
