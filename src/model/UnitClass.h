@@ -56,6 +56,13 @@ public:
     std::shared_ptr<ItemSlotClass> Charm1 = std::make_shared<ItemSlotClass>();
     std::shared_ptr<ItemSlotClass> Charm2 = std::make_shared<ItemSlotClass>();
 
+    UnitClass() = default;
+    // A copy would share the skill, effect and slot records; copies of units are made field by field.
+    UnitClass(const UnitClass&) = delete;
+    UnitClass& operator=(const UnitClass&) = delete;
+    UnitClass(UnitClass&&) = default;
+    UnitClass& operator=(UnitClass&&) = default;
+
     // --- record, class and flags (UnitClass.cpp) ---
     void Create(const std::string& nm, short uclass, int ID);
     void ChangeClass(short newclass);
