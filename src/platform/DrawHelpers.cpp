@@ -32,7 +32,9 @@ void one(SDL_Renderer* r, SDL_Texture* t, float cr, float cg, float cb, float ca
     SDL_SetTextureColorMod(t, byte(cr), byte(cg), byte(cb));
     SDL_SetTextureAlphaMod(t, byte(ca));
     SDL_SetTextureBlendMode(t, mode);
-    SDL_RenderCopyExF(r, t, &src, &dst, angle, center, flip);
+    // The plain copy is much cheaper than the rotating one on the software renderer.
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, &src, &dst);
+    else SDL_RenderCopyExF(r, t, &src, &dst, angle, center, flip);
 }
 
 }  // namespace
@@ -41,6 +43,13 @@ void copy(RenderContext& ctx, Texture& tex, const Material* material, Color tint
           const SDL_FRect& dst, double angle, const SDL_FPoint* center, SDL_RendererFlip flip) {
     SDL_Renderer* r = ctx.renderer;
     if (material == nullptr || material->kind() == Material::Kind::Default) {
+        if (ctx.software && angle == 0.0 && flip == SDL_FLIP_HORIZONTAL) {
+            // A mirrored copy of the texture instead of a flipped draw, which the software
+            // renderer does through a temporary surface every time.
+            SDL_Rect m{tex.width() - src.x - src.w, src.y, src.w, src.h};
+            one(r, tex.mirrored(r), tint.r, tint.g, tint.b, tint.a, SDL_BLENDMODE_BLEND, m, dst, 0.0, nullptr, SDL_FLIP_NONE);
+            return;
+        }
         one(r, tex.sdl(r), tint.r, tint.g, tint.b, tint.a, SDL_BLENDMODE_BLEND, src, dst, angle, center, flip);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/Canvas.h"
 #include "platform/DrawHelpers.h"
 
@@ -9,14 +11,17 @@ namespace platform {
 
 void Label::draw(RenderContext& ctx) {
     if (text.empty()) return;
-    auto font = Font::get(fontName, fontSize);
+    // Made at the size it shows, so it stays sharp in any window.
+    int shown = static_cast<int>(std::lround(static_cast<float>(fontSize) * ctx.view.canvasScale()));
+    if (shown < 1) return;
+    auto font = Font::get(fontName, shown);
     if (!font) return;
     Rect r = rect().screenRect();
     int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + r.w * 0.5f : r.xMax();
     float y = row == 0 ? r.yMax() : row == 1 ? r.y + r.h * 0.5f : r.y;
     Color c = drawColor();
-    TextLayout::draw(ctx.renderer, *font, text, x, ctx.flipY(y), ctx.view.canvasScale(), alignment, draw::byte(c.r),
+    TextLayout::draw(ctx.renderer, *font, text, x, ctx.flipY(y), 1.0f, alignment, draw::byte(c.r),
                      draw::byte(c.g), draw::byte(c.b), draw::byte(c.a));
 }
 

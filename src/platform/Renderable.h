@@ -19,8 +19,7 @@ struct RenderContext {
     View view;
     const Scene* scene = nullptr;
     // Screen clip in SDL output pixels (y-down), or none.
-    bool clipped = false;
-    RectInt clip;
+    bool software = false;  // SDL's software renderer, where some draws cost far more
     // Output y-down from y-up screen pixels.
     float flipY(float yUp) const { return view.outputSize.y - yUp; }
 };

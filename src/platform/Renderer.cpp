@@ -36,19 +36,22 @@ void Renderer::render(Scene& scene, Backend& backend, const View& view) {
     ctx.renderer = r;
     ctx.view = view;
     ctx.scene = &scene;
+    SDL_RendererInfo info;
+    ctx.software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     Rect vp = view.viewport();
     SDL_FRect inner{vp.x, ctx.flipY(vp.yMax()), vp.w, vp.h};
+    // Opaque fills: no blending needed, and blending them is slow in software.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, draw::byte(clearColor.r), draw::byte(clearColor.g), draw::byte(clearColor.b), 255);
-    SDL_RenderFillRectF(r, &inner);
+    SDL_RenderClear(r);
 
     for (Renderable* item : drawList(scene)) item->draw(ctx);
 
     // Letterbox bars over anything drawn past the canvas.
     SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     Vector2 out = view.outputSize;
     SDL_FRect bars[4] = {{0, 0, out.x, inner.y},
@@ -58,6 +61,7 @@ void Renderer::render(Scene& scene, Backend& backend, const View& view) {
     for (const auto& b : bars) {
         if (b.w > 0 && b.h > 0) SDL_RenderFillRectF(r, &b);
     }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform

@@ -16,9 +16,10 @@ void Texture::forget() {
     if (owner_ != nullptr && generation_ == Backend::rendererGeneration()) {
         if (main_) SDL_DestroyTexture(main_);
         if (silhouette_) SDL_DestroyTexture(silhouette_);
+        if (mirrored_) SDL_DestroyTexture(mirrored_);
         for (auto* b : bands_) if (b) SDL_DestroyTexture(b);
     }
-    main_ = silhouette_ = nullptr;
+    main_ = silhouette_ = mirrored_ = nullptr;
     bands_.fill(nullptr);
     owner_ = nullptr;
 }
@@ -107,6 +108,18 @@ SDL_Texture* Texture::silhouette(SDL_Renderer* r) {
         silhouette_ = upload(r, px);
     }
     return silhouette_;
+}
+
+SDL_Texture* Texture::mirrored(SDL_Renderer* r) {
+    sync(r);
+    if (!mirrored_) {
+        std::vector<Color32> px(pixels_.size());
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                px[static_cast<std::size_t>(y) * width_ + x] = pixels_[static_cast<std::size_t>(y) * width_ + (width_ - 1 - x)];
+        mirrored_ = upload(r, px);
+    }
+    return mirrored_;
 }
 
 SDL_Texture* Texture::band(SDL_Renderer* r, int k) {

@@ -39,6 +39,8 @@ public:
     // Renderer side (used by the drawing code).
     SDL_Texture* sdl(SDL_Renderer* r);
     SDL_Texture* silhouette(SDL_Renderer* r);
+    // Mirrored left to right (a rect at x is at width - x - w in it).
+    SDL_Texture* mirrored(SDL_Renderer* r);
     // Band k (0 darkest .. 4 brightest) of the pixels' luminance, white with the pixel's alpha.
     SDL_Texture* band(SDL_Renderer* r, int k);
 
@@ -55,6 +57,7 @@ private:
     std::uint64_t generation_ = 0;
     SDL_Texture* main_ = nullptr;
     SDL_Texture* silhouette_ = nullptr;
+    SDL_Texture* mirrored_ = nullptr;
     std::array<SDL_Texture*, kBands> bands_{};
 };
 

@@ -22,12 +22,15 @@ Vector2 WorldText::worldSize() {
 
 void WorldText::draw(RenderContext& ctx) {
     if (text.empty()) return;
-    auto font = Font::get(fontName, fontSize);
+    // Glyphs are made at the size they show on screen: crisp, and copied without scaling.
+    float scale = unitsPerFontPixel(*this) * std::fabs(object().worldScale().y) * ctx.view.pixelsPerWorldUnit();
+    int shown = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
+    if (shown < 1) return;
+    auto font = Font::get(fontName, shown);
     if (!font) return;
     Vector2 s = ctx.view.worldToScreen(object().worldPosition().xy());
-    float scale = unitsPerFontPixel(*this) * std::fabs(object().worldScale().y) * ctx.view.pixelsPerWorldUnit();
     bool clipped = draw::applyMask(ctx, *this);
-    TextLayout::draw(ctx.renderer, *font, text, s.x, ctx.flipY(s.y), scale, anchor, draw::byte(color.r), draw::byte(color.g),
+    TextLayout::draw(ctx.renderer, *font, text, s.x, ctx.flipY(s.y), 1.0f, anchor, draw::byte(color.r), draw::byte(color.g),
                      draw::byte(color.b), draw::byte(color.a), object().worldRotation());
     if (clipped) draw::clearMask(ctx);
 }
