@@ -17,6 +17,12 @@ protected:
         s.SetDamage(static_cast<std::int16_t>(damage));
         return s;
     }
+
+    // One training call with its two draws pinned: the gain roll, then the boredom roll.
+    static bool train(SkillClass& s, int bonus, int gainDraw, int boredomDraw) {
+        platform::ScopedPins pins({gainDraw, boredomDraw});
+        return s.Train(bonus);
+    }
 };
 
 TEST_F(SkillTest, EffectAndRatioFormulas) {
@@ -163,66 +169,42 @@ TEST_F(SkillTest, LevelUpRollsAreInclusive) {
 TEST_F(SkillTest, TrainingGainBoredomAndSteps) {
     SkillClass s = made(100);
     // rng_high 70, no bonus: gain from 56 to 170.
-    {
-        platform::ScopedPins pins({170, 85});
-        EXPECT_FALSE(s.Train(0));
-    }
+    EXPECT_FALSE(train(s, 0, 170, 85));
     EXPECT_EQ(s.GetExperience(), 170);
     EXPECT_EQ(s.GetBoredom(), 85);
-    {
-        platform::ScopedPins pins({100, 0});  // boredom eats into the gain
-        EXPECT_FALSE(s.Train(0));
-    }
+    EXPECT_FALSE(train(s, 0, 100, 0));  // boredom eats into the gain
     EXPECT_EQ(s.GetExperience(), 185);
     EXPECT_EQ(s.GetBoredom(), 88);  // at least a fifth of the gain of 15
-    {
-        platform::ScopedPins pins({56, 0});  // a gain below 0 counts as 0
-        EXPECT_FALSE(s.Train(0));
-    }
+    EXPECT_FALSE(train(s, 0, 56, 0));  // a gain below 0 counts as 0
     EXPECT_EQ(s.GetExperience(), 185);
 
     // From one step to the next: 185 + 815 reaches 1000 exactly.
     s.ResetTrainResistance();
-    {
-        platform::ScopedPins pins({815, 0});
-        EXPECT_TRUE(s.Train(2000));
-    }
+    EXPECT_TRUE(train(s, 2000, 815, 0));
     EXPECT_EQ(s.GetExperience(), 0);
     EXPECT_EQ(s.GetFloor(), 110);
 }
 
 TEST_F(SkillTest, OneStepPerCallHoweverMuchExperience) {
     SkillClass s = made(0);
-    {
-        platform::ScopedPins pins({2990, 0});
-        EXPECT_TRUE(s.Train(2870));
-    }
+    EXPECT_TRUE(train(s, 2870, 2990, 0));
     EXPECT_EQ(s.GetExperience(), 1990);
     EXPECT_EQ(s.GetFloor(), 10);
     EXPECT_EQ(s.GetBoredom(), 598);
-    {
-        platform::ScopedPins pins({698, 0});  // gain 100 after boredom
-        EXPECT_TRUE(s.Train(1000));
-    }
+    EXPECT_TRUE(train(s, 1000, 698, 0));  // gain 100 after boredom
     EXPECT_EQ(s.GetExperience(), 1090);
     EXPECT_EQ(s.GetFloor(), 20);
 
     // At the top a step still spends its experience and still counts.
     SkillClass top = made(10000);
-    {
-        platform::ScopedPins pins({1000, 0});
-        EXPECT_TRUE(top.Train(2000));
-    }
+    EXPECT_TRUE(train(top, 2000, 1000, 0));
     EXPECT_EQ(top.GetFloor(), 10000);
     EXPECT_EQ(top.GetExperience(), 0);
 }
 
 TEST_F(SkillTest, BoredomIsLoweredFromOutside) {
     SkillClass s = made(100);
-    {
-        platform::ScopedPins pins({170, 85});
-        s.Train(0);
-    }
+    train(s, 0, 170, 85);
     {
         platform::ScopedPins pins({50});
         s.LowerTrainResistance();
