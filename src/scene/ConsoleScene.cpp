@@ -22,14 +22,17 @@ constexpr float REF_H = platform::View::kReferenceHeight;
 constexpr float PANEL_W = 520.0f;
 constexpr float PANEL_H = 90.0f;
 constexpr float LINE_H = 18.0f;
-const Color PANEL_COLOR(0.0f, 0.0f, 0.0f, 0.7f);
-const Color CONTROL_COLOR(0.35f, 0.3f, 0.25f, 1.0f);
+const Color PANEL_TINT(1.0f, 1.0f, 1.0f, 0.85f);
 
-platform::Button& ArrowButton(platform::Scene& s, const char* name, Object* parent, Vector2 pos, const char* glyph) {
+// Frames of "UI/Arrows": left, right, up, down.
+constexpr int ARROW_UP = 2;
+constexpr int ARROW_DOWN = 3;
+
+platform::Button& ArrowButton(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame) {
     Object& o = scene::Widget(s, name, parent, pos, Vector2(24.0f, 24.0f));
-    scene::Panel(o, CONTROL_COLOR);
-    Object& text = scene::Widget(s, "Text", &o, Vector2(0.0f, 0.0f), Vector2(24.0f, 24.0f));
-    scene::Text(text, glyph, 14, Color::white());
+    const auto arrows = platform::Sprite::loadSheet("UI/Arrows");
+    auto& image = o.add<platform::Image>();
+    if (frame < static_cast<int>(arrows.size())) image.sprite = arrows[static_cast<std::size_t>(frame)];
     return o.add<platform::Button>();
 }
 
@@ -52,43 +55,44 @@ void BuildConsole(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     // Output panel at the top of the screen.
     Object& window = scene::Widget(s, "Window_Console", &consoleObj, Vector2(0.0f, REF_H / 2 - PANEL_H / 2 - 30.0f),
                                    Vector2(PANEL_W, PANEL_H));
-    scene::Panel(window, PANEL_COLOR);
+    scene::Sliced(window, "UI/DarkPanel").color = PANEL_TINT;
     menu.Window_Console = &window;
 
     Object& out = scene::Widget(s, "Obj_Output", &window, Vector2(-16.0f, 0.0f), Vector2(PANEL_W - 40.0f, PANEL_H - 8.0f));
     auto& layout = out.add<platform::VerticalLayout>();
     layout.align = platform::VerticalLayout::Align::Left;
     layout.paddingTop = 4.0f;
+    layout.paddingLeft = 8.0f;
     console.Obj_Output = &out;
 
     const float barX = PANEL_W / 2 - 14.0f;
     Object& bar = scene::Widget(s, "Obj_Scrollbar", &window, Vector2(barX, 0.0f), Vector2(16.0f, PANEL_H - 60.0f));
-    scene::Panel(bar, Color(0.2f, 0.2f, 0.2f, 1.0f));
-    Object& knob = scene::Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f), Vector2(16.0f, 30.0f));
-    scene::Panel(knob, CONTROL_COLOR);
+    scene::Sliced(bar, "UI/ScrollTrack");
+    Object& knob = scene::Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f), Vector2(16.0f, 14.0f));
+    scene::Sliced(knob, "UI/ScrollHandle");
     auto& scrollbar = bar.add<platform::Scrollbar>();
     scrollbar.direction = platform::ValueBar::Direction::TopToBottom;
     scrollbar.handle = knob.selfHandle();
     scrollbar.addChangeHandler([c = &console](float) { c->MoveSlider(); });
     console.Obj_Scrollbar = &bar;
 
-    ArrowButton(s, "Btn_Up", &window, Vector2(barX, PANEL_H / 2 - 16.0f), "\u25B2")
+    ArrowButton(s, "Btn_Up", &window, Vector2(barX, PANEL_H / 2 - 16.0f), ARROW_UP)
         .addClickHandler([c = &console] { c->UpButton(); });
-    ArrowButton(s, "Btn_Down", &window, Vector2(barX, -PANEL_H / 2 + 16.0f), "\u25BC")
+    ArrowButton(s, "Btn_Down", &window, Vector2(barX, -PANEL_H / 2 + 16.0f), ARROW_DOWN)
         .addClickHandler([c = &console] { c->DownButton(); });
 
     // Input line under the panel.
     Object& input = scene::Widget(s, "Window_Console_Input", &consoleObj,
                                   Vector2(0.0f, REF_H / 2 - PANEL_H - 30.0f - 22.0f), Vector2(PANEL_W, 36.0f));
-    scene::Panel(input, PANEL_COLOR);
+    scene::Sliced(input, "UI/DarkPanel").color = PANEL_TINT;
     menu.Window_Console_Input = &input;
     console.Obj_Input = &input;
 
     Object& field = scene::Widget(s, "Obj_Input_Field", &input, Vector2(0.0f, 0.0f), Vector2(PANEL_W - 12.0f, 28.0f));
-    scene::Panel(field, Color(0.15f, 0.15f, 0.15f, 1.0f));
+    scene::Sliced(field, "UI/TextBox");
     auto& textInput = field.add<platform::TextInput>();
     Object& typed = scene::Widget(s, "Obj_Input_Text", &field, Vector2(0.0f, 0.0f), Vector2(PANEL_W - 24.0f, 28.0f));
-    scene::Text(typed, "", 14, Color(0.6f, 1.0f, 0.6f, 1.0f), platform::TextAnchor::MiddleLeft);
+    scene::Text(typed, "", 14, Color(0.2f, 0.12f, 0.05f, 1.0f), platform::TextAnchor::MiddleLeft);
     textInput.textLabel = typed.handle<platform::Label>();
     textInput.addEndEditHandler([c = &console](const std::string&) { c->Input_Field_End_Edit(); });
     console.Obj_Input_Field = &field;

@@ -19,6 +19,14 @@ platform::Image& Panel(platform::Object& o, platform::Color c) {
     return image;
 }
 
+platform::Image& Sliced(platform::Object& o, const std::string& sheet, int frame) {
+    auto& image = o.add<platform::Image>();
+    const auto frames = platform::Sprite::loadSheet(sheet);
+    if (frame < static_cast<int>(frames.size())) image.sprite = frames[static_cast<std::size_t>(frame)];
+    image.type = platform::Image::Type::Sliced;
+    return image;
+}
+
 platform::Label& Text(platform::Object& o, const std::string& text, int size, platform::Color c,
                       platform::TextAnchor alignment) {
     auto& label = o.add<platform::Label>();

@@ -16,6 +16,8 @@ namespace scene {
 platform::Object& Widget(platform::Scene& s, const std::string& name, platform::Object* parent,
                          platform::Vector2 pos, platform::Vector2 size);
 platform::Image& Panel(platform::Object& o, platform::Color c);
+// A nine-sliced image of an interface sprite ("UI/Panel", ...), frame `frame` of its sheet.
+platform::Image& Sliced(platform::Object& o, const std::string& sheet, int frame = 0);
 platform::Label& Text(platform::Object& o, const std::string& text, int size, platform::Color c,
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
 // One white pixel as a sprite one world unit wide; scale and tint make it a full-screen sheet.

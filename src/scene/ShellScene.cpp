@@ -84,12 +84,12 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
     pad.setLocalPosition(Vector3(0.0f, -8.0f, 0.0f));
     ControlPadClass& padScript = pad.add<ControlPadClass>();
     auto& padSprite = pad.add<platform::SpriteRenderer>();
-    padSprite.sprite = platform::Sprite::load("UI/ControlPad");
+    padSprite.sprite = platform::Sprite::load("UI/PadRing");
     padSprite.setSorting("GUI", 40);
-    pad.add<platform::CircleHitArea>().radius = 2.0f;
+    pad.add<platform::CircleHitArea>().radius = 1.6f;
     Object& knob = s.create("Knob", &pad);
     auto& knobSprite = knob.add<platform::SpriteRenderer>();
-    knobSprite.sprite = platform::Sprite::load("UI/ControlKnob");
+    knobSprite.sprite = platform::Sprite::load("UI/PadKnob");
     knobSprite.setSorting("GUI", 41);
     padScript.Ptr_Controller = &padSprite;
     padScript.Ptr_Knob = &knobSprite;

@@ -76,8 +76,12 @@ const WindowRow WINDOWS[] = {
 };
 
 void BuildMainMenu(platform::Scene& s, Object& window) {
+    Object& frame = scene::Widget(s, "Frame", &window, Vector2(0.0f, 0.0f), Vector2(REF_W - 24.0f, REF_H - 24.0f));
+    scene::Sliced(frame, "UI/Frame").raycastTarget = false;
+    Object& banner = scene::Widget(s, "Banner", &window, Vector2(0.0f, 220.0f), Vector2(500.0f, 120.0f));
+    scene::Sliced(banner, "UI/Panel").raycastTarget = false;
     Object& title = scene::Widget(s, "Title", &window, Vector2(0.0f, 220.0f), Vector2(480.0f, 80.0f));
-    scene::Text(title, "HEX FRONTIER", 52, Color(0.96f, 0.78f, 0.42f, 1.0f));
+    scene::Text(title, "HEX FRONTIER", 52, Color(0.36f, 0.2f, 0.08f, 1.0f));
     Object& version = scene::Widget(s, "Ptr_Version", &window, Vector2(0.0f, -REF_H / 2 + 30.0f), Vector2(300.0f, 30.0f));
     scene::Text(version, "", 16, Color(0.8f, 0.75f, 0.65f, 1.0f));
     window.get<MainMenuWindow>()->Ptr_Version = &version;
