@@ -1,0 +1,194 @@
+// The generated art and audio, read through the engine's loaders: every asset the game names is
+// there, with the frame counts and sizes its readers rely on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+
+namespace {
+
+using platform::AssetKind;
+using platform::Assets;
+
+// The 24 sheet slots of the unit sprite registry, in slot order.
+constexpr const char* kUnitSlots[] = {
+    "Humans/533124", "Humans/033024", "Humans/047104", "Humans/047004", "Humans/511004", "Humans/222214",
+    "Humans/511004", "Humans/174204", "Humans/052011", "Humans/163102", "Humans/211211", "Humans/533024",
+    "Humans/063102", "Humans/111124", "Humans/033004", "Humans/263102", "Humans/363102", "Humans/511024",
+    "Humans/111011", "Humans/022001", "Animals/GrizzlyBear", "Animals/WildTurkey", "Humans/211021", "Humans/063322",
+};
+
+// The sound bank, by id.
+constexpr const char* kSounds[] = {
+    "AbilityUp", "Absorb", "AxeSwing", "Bless", "BluntSwing", "Boom", "Bow", "Breath", "Cancel", "Casting",
+    "Cleanse", "Coins", "Confirm", "Counter", "CriticalHit", "Curse", "Death", "Dispel", "DragonStomp", "Drain",
+    "EarthQuake", "Equip", "Error", "Fireball", "GetSpecialItem", "Haste", "Heal", "Hit", "Holy", "Join",
+    "LargeExplosion", "LevelUp", "Lightning", "Meteor", "Missile", "Monster", "OpenChest", "OpenLock", "Seal", "Shard",
+    "Shield", "Slow", "Summon", "SwordSwing", "TextPopup", "Throw", "Typhoon", "Unarmed", "Warp", "DialogEnter",
+    "DialogExit", "Berserk", "Cleave", "Pierce", "Pistol", "Rifle", "Shotgun", "Artillery",
+};
+
+// The named music slots, by slot.
+constexpr const char* kMusic[] = {
+    "1_ZK3_Main_Theme_Whistle", "2_ZK3_Early_Title_Doodle", "3_ZK3_Title_8bit", "4_ZK3_Drums_Doodle",
+    "5_ZK3_Lonely", "6_ZK3_Jazzy_Town", "7_ZK3_Harmonica_Groove_EDITED", "8_ZK3_Banjo_Textures",
+    "9_ZK3_Main_Title_8bit_Developed_EDITED", "10_ZK3_Town_8bit_Developed", "11_ZK3_Town", "12_ZK3_Battle_1",
+    "13_ZK3_Trailer", "14_ZK3_Forest_Texture", "15_ZK3_Enchanted", "16_ZK3_Forest_8", "17_ZK3_Intro_8bit",
+    "18_ZK3_Defeat", "19_ZK3_Desolate", "20_ZK3_Shop_Banjo",
+};
+
+class GeneratedAssets : public ::testing::Test {
+protected:
+    void SetUp() override { Assets::setRoot(HF_TEST_ASSET_DIR); }
+    void TearDown() override { Assets::setRoot(""); }
+
+    static platform::SpriteSheetInfo sheet(const std::string& path) {
+        auto info = platform::loadSheetInfo(path);
+        if (!info) ADD_FAILURE() << "missing sheet " << path;
+        return info.value_or(platform::SpriteSheetInfo{});
+    }
+
+    static nlohmann::json index() {
+        auto text = Assets::readText("index");
+        if (!text) ADD_FAILURE() << "missing index";
+        return nlohmann::json::parse(text.value_or("{}"));
+    }
+};
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), 24);
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST_F(GeneratedAssets, EveryUnitSlotHasTheWholeFrameLayout) {
+    for (const char* path : kUnitSlots) {
+        auto info = sheet(path);
+        EXPECT_GE(info.frames.size(), 57u) << path;
+        for (const auto& f : info.frames) {
+            EXPECT_EQ(f.w, 32) << path;
+            EXPECT_EQ(f.h, 32) << path;
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, BattlefieldSheetsFitTheGrid) {
+    struct Case {
+        const char* path;
+        size_t frames;
+        int w, h;  // 0: any
+    };
+    const Case cases[] = {
+        {"HexTiles", 6, 28, 24},          {"HexObjects", 17, 0, 0},         {"Battle/HexWhite", 1, 28, 24},
+        {"Battle/HexCursor", 1, 32, 28},  {"Battle/HexCursorBack", 1, 32, 28}, {"Battle/HexCursorFront", 1, 32, 28},
+        {"Battle/BarBack", 1, 0, 0},      {"Battle/HealthBar", 1, 3, 56},   {"Battle/EnergyBar", 1, 3, 56},
+        {"Battle/BarMask", 1, 3, 56},     {"Battle/QuestMarker", 1, 0, 0},  {"Battle/CrossedSwords", 1, 0, 0},
+        {"Battle/TriangleLeft", 1, 0, 0}, {"Battle/TriangleRight", 1, 0, 0}, {"Battle/WaterShallow", 1, 32, 32},
+        {"Battle/WaterDeep", 1, 32, 32},  {"Battle/WhiteScreen", 1, 0, 0},  {"Map/TileMarker", 1, 16, 16},
+    };
+    for (const Case& c : cases) {
+        auto info = sheet(c.path);
+        ASSERT_EQ(info.frames.size(), c.frames) << c.path;
+        if (c.w) {
+            EXPECT_EQ(info.frames[0].w, c.w) << c.path;
+        }
+        if (c.h) {
+            EXPECT_EQ(info.frames[0].h, c.h) << c.path;
+        }
+    }
+    // Columns stand 0.714 hex widths apart: about one world unit.
+    auto hex = sheet("Battle/HexWhite");
+    EXPECT_NEAR(hex.frames[0].w / hex.ppu * 0.714f, 1.0f, 0.01f);
+    // A bar moves down by up to 2.8 units under a mask of its own length.
+    auto bar = sheet("Battle/HealthBar");
+    EXPECT_FLOAT_EQ(bar.frames[0].h / bar.ppu, 2.8f);
+    // The tile marker covers one map tile, two world units.
+    auto marker = sheet("Map/TileMarker");
+    EXPECT_FLOAT_EQ(marker.frames[0].w / marker.ppu, 2.0f);
+}
+
+TEST_F(GeneratedAssets, IconsEffectsAndInterfaceAreComplete) {
+    auto icons = sheet("Icons/Items");
+    EXPECT_GE(icons.frames.size(), 45u);  // icon numbers up to 44 are in use
+    for (const auto& f : icons.frames) EXPECT_TRUE(f.w == 16 && f.h == 16);
+    for (int e = 0; e < 43; ++e) {
+        std::string path = "Effects/Effect" + std::string(e < 10 ? "0" : "") + std::to_string(e);
+        EXPECT_FALSE(sheet(path).frames.empty()) << path;
+    }
+    struct Case {
+        const char* path;
+        size_t frames;
+        bool stretches;
+    };
+    const Case cases[] = {
+        {"UI/Panel", 1, true},   {"UI/DarkPanel", 1, true}, {"UI/Frame", 1, true},    {"UI/TextBox", 1, true},
+        {"UI/Button", 3, true},  {"UI/Arrows", 4, false},   {"UI/Slot", 2, true},     {"UI/ScrollTrack", 1, true},
+        {"UI/ScrollHandle", 1, true}, {"UI/Key", 2, true},  {"UI/PadRing", 1, false}, {"UI/PadKnob", 1, false},
+        {"UI/BarBack", 1, true}, {"UI/BarFill", 1, true},   {"UI/Cover", 1, false},   {"UI/Fade", 1, false},
+    };
+    for (const Case& c : cases) {
+        auto info = sheet(c.path);
+        ASSERT_EQ(info.frames.size(), c.frames) << c.path;
+        for (const auto& f : info.frames) {
+            bool sliced = f.border[0] > 0 && f.border[1] > 0 && f.border[2] > 0 && f.border[3] > 0;
+            EXPECT_EQ(sliced, c.stretches) << c.path;
+            // the borders leave a middle to stretch
+            EXPECT_LT(f.border[0] + f.border[2], f.w + (c.stretches ? 0 : 1)) << c.path;
+            EXPECT_LT(f.border[1] + f.border[3], f.h + (c.stretches ? 0 : 1)) << c.path;
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, EverySheetInTheIndexLiesInsideItsImage) {
+    auto idx = index();
+    int sheets = 0;
+    for (const auto& e : idx["assets"]) {
+        if (!e.contains("frames")) continue;
+        std::string path = e["path"];
+        auto file = Assets::resolve(path, AssetKind::SpriteSheet);
+        ASSERT_TRUE(file) << path;
+        auto [iw, ih] = pngSize(*file);
+        auto info = sheet(path);
+        EXPECT_EQ(info.frames.size(), e["frames"].get<size_t>()) << path;
+        for (const auto& f : info.frames) {
+            EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= iw && f.y + f.h <= ih) << path;
+            EXPECT_TRUE(f.pivot.x >= 0 && f.pivot.x <= 1 && f.pivot.y >= 0 && f.pivot.y <= 1) << path;
+        }
+        ++sheets;
+    }
+    EXPECT_GT(sheets, 0);
+}
+
+TEST_F(GeneratedAssets, SoundsAndMusicDecodeAtTheirLengths) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(platform::Audio::shared().open());
+    for (const char* name : kSounds) {
+        auto clip = platform::AudioClip::load(std::string("Sound/") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->length(), 0.05f) << name;
+        EXPECT_LT(clip->length(), 3.0f) << name;
+    }
+    for (const char* name : kMusic) {
+        auto clip = platform::AudioClip::load(std::string("Music/") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GE(clip->length(), 30.0f) << name;
+        EXPECT_LE(clip->length(), 90.0f) << name;
+    }
+    platform::Audio::shared().close();
+}
+
+TEST_F(GeneratedAssets, FontsAreCopied) {
+    EXPECT_TRUE(Assets::resolve("Fonts/DejaVuSans", AssetKind::Font));
+    EXPECT_TRUE(Assets::resolve("Fonts/DejaVuSans-Bold", AssetKind::Font));
+}
+
+}  // namespace
