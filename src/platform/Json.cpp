@@ -36,10 +36,10 @@ JsonParseResult parseJson(std::string_view text) {
         return result;
     }
     try {
-        auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.begin(), text.end()));
-        const nlohmann::json* root = doc.get();
+        auto doc = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::parse(text.begin(), text.end()));
+        const nlohmann::ordered_json* root = doc.get();
         result.value = JsonValue(std::move(doc), root);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {
         result.error = e.what();
     }
     return result;

@@ -54,10 +54,10 @@ public:
 
 private:
     friend JsonParseResult parseJson(std::string_view text);
-    JsonValue(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* node)
+    JsonValue(std::shared_ptr<const nlohmann::ordered_json> doc, const nlohmann::ordered_json* node)
         : doc_(std::move(doc)), node_(node) {}
-    std::shared_ptr<const nlohmann::json> doc_;  // keeps the document alive for every view
-    const nlohmann::json* node_ = nullptr;
+    std::shared_ptr<const nlohmann::ordered_json> doc_;  // keeps the document alive for every view
+    const nlohmann::ordered_json* node_ = nullptr;
 };
 
 struct JsonParseResult {

@@ -41,7 +41,7 @@ TEST(Json, ReadsAGoodDocument) {
     EXPECT_EQ(data, (std::vector<int>{1, 2, 3}));
     std::vector<std::string> keys;
     for (const auto& [k, v] : map.member("properties")->members()) keys.push_back(k);
-    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha"}));  // document order
     EXPECT_EQ(map.intOr("height", 0), 20);
     EXPECT_EQ(map.stringOr("orientation", "orthogonal"), "orthogonal");
 }
