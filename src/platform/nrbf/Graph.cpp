@@ -1,5 +1,6 @@
 #include "platform/nrbf/Graph.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::nrbf {
@@ -120,7 +121,17 @@ private:
     std::uint32_t add(Object o) {
         if (o.id == 0) fail("object id 0");
         auto index = static_cast<std::uint32_t>(g_.objects_.size());
-        if (!g_.index_.emplace(o.id, index).second) fail("object id " + std::to_string(o.id) + " used twice");
+        if (g_.find(o.id)) fail("object id " + std::to_string(o.id) + " used twice");
+        std::int64_t magnitude = o.id < 0 ? -static_cast<std::int64_t>(o.id) : o.id;
+        auto& dense = o.id < 0 ? g_.negative_ : g_.positive_;
+        // Writers number objects from 1 up; that keeps ids below a few per byte of data.
+        if (magnitude <= static_cast<std::int64_t>(bytes_.size()) + 16) {
+            auto at = static_cast<std::size_t>(magnitude);
+            if (at >= dense.size()) dense.resize(std::max(at + 1, dense.size() * 2), 0);
+            dense[at] = index + 1;
+        } else {
+            g_.sparse_.emplace(o.id, index + 1);
+        }
         g_.objects_.push_back(o);
         return index;
     }
@@ -234,10 +245,13 @@ private:
         Value v;
         v.kind = Value::Kind::Primitive;
         v.type = t;
-        auto size = static_cast<std::size_t>(primitiveSize(t));
-        need(size);
-        std::memcpy(&v.bits, bytes_.data() + pos_, size);
-        pos_ += size;
+        const std::uint8_t* p = bytes_.data() + pos_;
+        switch (primitiveSize(t)) {
+            case 1: need(1); v.bits = *p; pos_ += 1; break;
+            case 2: need(2); { std::uint16_t x; std::memcpy(&x, p, 2); v.bits = x; } pos_ += 2; break;
+            case 4: need(4); { std::uint32_t x; std::memcpy(&x, p, 4); v.bits = x; } pos_ += 4; break;
+            default: need(8); std::memcpy(&v.bits, p, 8); pos_ += 8; break;
+        }
         return v;
     }
 
@@ -319,7 +333,9 @@ private:
 void Graph::parse(std::span<const std::uint8_t> bytes, std::size_t offset, const Schema& schema) {
     bytes_ = bytes;
     objects_.clear();
-    index_.clear();
+    positive_.clear();
+    negative_.clear();
+    sparse_.clear();
     values_.clear();
     GraphParser(*this, bytes, offset, schema).run();
 }

@@ -49,8 +49,12 @@ public:
     void parse(std::span<const std::uint8_t> bytes, std::size_t offset, const Schema& schema);
 
     const Object* find(std::int32_t id) const {
-        auto it = index_.find(id);
-        return it == index_.end() ? nullptr : &objects_[it->second];
+        std::uint32_t slot = 0;
+        if (id > 0 && static_cast<std::size_t>(id) < positive_.size()) slot = positive_[static_cast<std::size_t>(id)];
+        else if (id < 0 && -static_cast<std::int64_t>(id) < static_cast<std::int64_t>(negative_.size()))
+            slot = negative_[static_cast<std::size_t>(-static_cast<std::int64_t>(id))];
+        else if (auto it = sparse_.find(id); it != sparse_.end()) slot = it->second;
+        return slot ? &objects_[slot - 1] : nullptr;
     }
     std::size_t indexOf(const Object& o) const { return static_cast<std::size_t>(&o - objects_.data()); }
     std::size_t objectCount() const { return objects_.size(); }
@@ -64,7 +68,11 @@ private:
     friend class GraphParser;
     std::span<const std::uint8_t> bytes_;
     std::vector<Object> objects_;
-    std::unordered_map<std::int32_t, std::uint32_t> index_;
+    // Object index + 1 by id: ids up to a bound that the data size sets are looked up directly,
+    // the rest (only a hostile stream has them) by hash.
+    std::vector<std::uint32_t> positive_;
+    std::vector<std::uint32_t> negative_;
+    std::unordered_map<std::int32_t, std::uint32_t> sparse_;
     std::vector<Value> values_;
     std::int32_t rootId_ = 0;
     std::size_t end_ = 0;

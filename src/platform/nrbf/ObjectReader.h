@@ -17,7 +17,7 @@ namespace platform::nrbf {
 class ObjectReader {
 public:
     explicit ObjectReader(const Graph& g)
-        : g_(g), building_(g.objectCount(), 0), budget_(64 * g.bytes().size() + (1u << 20)) {}
+        : g_(g), building_(g.objectCount(), 0), shared_(g.objectCount()), budget_(64 * g.bytes().size() + (1u << 20)) {}
 
     template <Record T>
     std::shared_ptr<T> readRoot() {
@@ -33,7 +33,7 @@ private:
 
     struct Shared {
         std::shared_ptr<void> object;
-        const void* tag;
+        const void* tag = nullptr;
     };
 
     class Members {
@@ -161,15 +161,15 @@ private:
         }
         const Object& o = target(v, name);
         if constexpr (IsShared<F>::value) {
-            auto it = shared_.find(o.id);
-            if (it != shared_.end()) {
-                if (it->second.tag != &tag<T>) fail(name + " is not a " + std::string(T::nrbfName));
-                f = std::static_pointer_cast<T>(it->second.object);
+            Shared& known = shared_[g_.indexOf(o)];
+            if (known.object) {
+                if (known.tag != &tag<T>) fail(name + " is not a " + std::string(T::nrbfName));
+                f = std::static_pointer_cast<T>(known.object);
                 return;
             }
             auto p = std::make_shared<T>();
             classObject(o, *p, name);
-            shared_.emplace(o.id, Shared{p, &tag<T>});
+            shared_[g_.indexOf(o)] = Shared{p, &tag<T>};
             f = std::move(p);
         } else if constexpr (IsUnique<F>::value) {
             auto p = std::make_unique<T>();
@@ -273,7 +273,7 @@ private:
 
     const Graph& g_;
     std::vector<std::uint8_t> building_;
-    std::unordered_map<std::int32_t, Shared> shared_;
+    std::vector<Shared> shared_;  // by object index
     std::size_t budget_;
     int depth_ = 0;
 };
