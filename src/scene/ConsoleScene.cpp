@@ -17,8 +17,8 @@ using platform::Color;
 using platform::Object;
 using platform::Vector2;
 
-constexpr float REF_W = platform::View::kReferenceWidth;
-constexpr float REF_H = platform::View::kReferenceHeight;
+using scene::REF_H;
+using scene::REF_W;
 constexpr float PANEL_W = 520.0f;
 constexpr float PANEL_H = 90.0f;
 constexpr float LINE_H = 18.0f;

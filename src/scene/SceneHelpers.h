@@ -9,8 +9,13 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/View.h"
 
 namespace scene {
+
+// The canvas's reference size in pixels.
+inline constexpr float REF_W = platform::View::kReferenceWidth;
+inline constexpr float REF_H = platform::View::kReferenceHeight;
 
 // A widget object at a reference-canvas position (from its parent's pivot) with a size.
 platform::Object& Widget(platform::Scene& s, const std::string& name, platform::Object* parent,

@@ -27,8 +27,8 @@ using platform::Object;
 using platform::Vector2;
 using platform::Vector3;
 
-constexpr float REF_W = platform::View::kReferenceWidth;
-constexpr float REF_H = platform::View::kReferenceHeight;
+using scene::REF_H;
+using scene::REF_W;
 // The visible world: 26 units high at 9:16.
 constexpr float WORLD_H = 2.0f * CAMERA_ORTHOGRAPHIC_SIZE;
 constexpr float WORLD_W = WORLD_H * 9.0f / 16.0f;

@@ -33,8 +33,8 @@ using platform::Object;
 using platform::Vector2;
 using platform::Vector3;
 
-constexpr float REF_W = platform::View::kReferenceWidth;
-constexpr float REF_H = platform::View::kReferenceHeight;
+using scene::REF_H;
+using scene::REF_W;
 const Color PANEL_COLOR(0.16f, 0.11f, 0.08f, 0.96f);
 const Color NO_PANEL(0.0f, 0.0f, 0.0f, 0.0f);
 
