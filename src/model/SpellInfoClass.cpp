@@ -18,7 +18,8 @@ void SpellInfoClass::FromItem(std::shared_ptr<ItemSlotClass> i, UnitClass* Ptr_U
     type = TYPE_ITEM;
     int t = 0;
     int L = 0;
-    if (item && item->item) {
+    // An id beyond the table (a damaged save) casts nothing rather than index past a unit's skills.
+    if (item && item->item && item->item->skills[0].type < SkillLUTClass::TABLE_MAX) {
         t = item->item->skills[0].type;
         L = item->item->skills[0].level;
     }

@@ -204,4 +204,7 @@ private:
             if (s && s->Has(false)) f(*s);
     }
     int HighestPlacedExcept(int id) const;
+    // A hand's value of its item, with the arrows of the other hand added to a bow's.
+    template <class Get>
+    int WithArrows(Hand hand, int emptyhand, Get value) const;
 };

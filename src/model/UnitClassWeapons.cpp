@@ -76,15 +76,20 @@ int UnitClass::GetPhysicalAttackRange() const {
     return best;
 }
 
+template <class Get>
+int UnitClass::WithArrows(Hand hand, int emptyhand, Get value) const {
+    if (hand == Hand::none) return 0;
+    const ItemClass* i = ItemIn(HandSlot(hand));
+    if (!i) return emptyhand;
+    const ItemClass* o = ItemIn(HandSlot(Other(hand)));
+    return value(*i) + ((IsType(i, T::Bow) && IsType(o, T::Arrow)) ? value(*o) : 0);
+}
+
 int UnitClass::GetSpellRangeBonus() const { return KnownCurrent(SkillLUTClass::SPELL_RANGE); }
 int UnitClass::GetSpellAreaBonus() const { return KnownCurrent(SkillLUTClass::SPELL_AREA); }
 
 int UnitClass::GetBaseWeaponDamage(Hand hand) const {
-    if (hand == Hand::none) return 0;
-    const ItemClass* i = ItemIn(HandSlot(hand));
-    if (!i) return 5;
-    const ItemClass* o = ItemIn(HandSlot(Other(hand)));
-    return i->damage + ((IsType(i, T::Bow) && IsType(o, T::Arrow)) ? o->damage : 0);
+    return WithArrows(hand, 5, [](const ItemClass& i) { return static_cast<int>(i.damage); });
 }
 
 int UnitClass::GetBaseAccuracy(Hand hand) const {
@@ -94,11 +99,7 @@ int UnitClass::GetBaseAccuracy(Hand hand) const {
 }
 
 int UnitClass::GetBaseCritical(Hand hand) const {
-    if (hand == Hand::none) return 0;
-    const ItemClass* i = ItemIn(HandSlot(hand));
-    if (!i) return 25;
-    const ItemClass* o = ItemIn(HandSlot(Other(hand)));
-    return i->critical + ((IsType(i, T::Bow) && IsType(o, T::Arrow)) ? o->critical : 0);
+    return WithArrows(hand, 25, [](const ItemClass& i) { return static_cast<int>(i.critical); });
 }
 
 int UnitClass::GetBaseCounterChance(Hand hand) const {

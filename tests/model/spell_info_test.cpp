@@ -122,6 +122,16 @@ TEST_F(SpellInfo, ItemCastsUseOnlyTheItemsSkillAndAlchemy) {
     EXPECT_EQ(info.range, 300 + 4500 / 10);  // no range skill
 }
 
+TEST_F(SpellInfo, AnItemSkillBeyondTheTableCastsNothing) {
+    auto scroll = Item(T::Scroll, AT::None);
+    scroll->item->skills[0].type = 180;
+    scroll->item->skills[0].level = 500;
+    SpellInfoClass info;
+    info.FromItem(scroll, &unit, 0);
+    EXPECT_EQ(info.spell->type, S::NONE);
+    EXPECT_EQ(info.bonus, 0);
+}
+
 TEST_F(SpellInfo, ThrownExplosivesReachByThrowing) {
     auto& r = skills.Table[S::FIRE];
     r.poweraddfromskill = S::THROWING;
