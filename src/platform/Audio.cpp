@@ -83,8 +83,9 @@ void Audio::releaseChannel(int ch) {
 
 // ---- AudioClip ----
 
+// Freeing a chunk is safe after the mixer closed; it only halts channels while open.
 AudioClip::~AudioClip() {
-    if (chunk_ != nullptr && Audio::shared().isOpen()) Mix_FreeChunk(chunk_);
+    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
 }
 
 std::size_t AudioClip::bytes() const { return chunk_ != nullptr ? chunk_->alen : 0; }

@@ -262,3 +262,28 @@ TEST(Colors, LerpClampsItsFactor) {
     EXPECT_EQ(Color::lerp(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 2.0f), Color(1, 1, 1, 1));
     EXPECT_EQ(Color32(255, 0, 51, 255).toColor().toColor32(), (Color32{255, 0, 51, 255}));
 }
+
+TEST_F(RenderTest, SlicedImageKeepsItsBordersAndSimpleOneStretches) {
+    // 6x6: a 2-pixel red corner, green edges, a blue middle.
+    std::vector<Color32> px(36);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            bool ex = x < 2 || x >= 4, ey = y < 2 || y >= 4;
+            px[static_cast<std::size_t>(y * 6 + x)] = ex && ey ? kRed : ex || ey ? kGreen : kBlue;
+        }
+    auto sprite = Sprite::whole(Texture::fromPixels(6, 6, px));
+    sprite->border = {2, 2, 2, 2};
+    Object& cv = canvas();
+    Object& sliced = image(cv, "Sliced", kWhite, {-100, 0}, {60, 60});
+    sliced.get<Image>()->sprite = sprite;
+    sliced.get<Image>()->type = Image::Type::Sliced;
+    Object& simple = image(cv, "Simple", kWhite, {100, 0}, {60, 60});
+    simple.get<Image>()->sprite = sprite;
+    frame();
+    Vector2 c{270, 480};  // canvas centre on screen
+    EXPECT_EQ(atScreen(c + Vector2{-129, 29}), kRed);    // in the 2-pixel corner
+    EXPECT_EQ(atScreen(c + Vector2{-100, 28.5f}), kGreen);  // top edge
+    EXPECT_EQ(atScreen(c + Vector2{-126, 0}), kBlue);    // past the left border already
+    EXPECT_EQ(atScreen(c + Vector2{75, 25}), kRed);      // stretched: corners are 20 pixels
+    EXPECT_EQ(atScreen(c + Vector2{100, 0}), kBlue);
+}
