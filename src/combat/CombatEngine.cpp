@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
+#include "shell/MusicClass.h"
 
 void CombatEngine::Init() {
     Sound = GameEngine::Ptr_GameEngine->Sound;
@@ -28,6 +30,24 @@ void CombatEngine::SetPhase(int phase, int /*unit*/) {
 
 void CombatEngine::OpenCombatWindow() {
     GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
+}
+
+void CombatEngine::ReturnToMap() {
+    Status.Phase = 0;
+    Music->Play(MapMusic, false);
+    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+}
+
+void CombatEngine::HideAllButtons() {
+    for (platform::Object* b : Buttons()) {
+        if (b) b->setActive(false);
+    }
+}
+
+void CombatEngine::SetColorAllButtons(platform::Color col) {
+    for (platform::Object* b : Buttons()) {
+        if (auto* image = b ? b->get<platform::Image>() : nullptr) image->color = col;
+    }
 }
 
 bool CombatEngine::IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes) {

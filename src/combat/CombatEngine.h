@@ -3,12 +3,14 @@
 // only while a battle is on screen. The phase machine, set-up, targeting and the end of a battle
 // are filled in by the combat work; this class carries the fields and operations the rest of the
 // game already calls.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "model/ByteColor.h"
 #include "model/Coords.h"
 #include "model/UnitGFXDirection.h"
+#include "platform/Color.h"
 #include "platform/Object.h"
 #include "platform/Vec.h"
 
@@ -155,6 +157,17 @@ public:
     void SetPhase(int phase, int unit);
     void SetMapMusic(int m) { MapMusic = m; }
     void OpenCombatWindow();
+    // Back to the overworld after a battle: no phase, the map's music again, the map mode.
+    void ReturnToMap();
+
+    // The nine battle buttons.
+    void HideAllButtons();
+    void SetColorAllButtons(platform::Color col);
 
     static bool IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes);
+
+private:
+    std::array<platform::Object*, 9> Buttons() const {
+        return {Btn_Done, Btn_Info, Btn_Defend, Btn_Auto, Btn_Cancel, Btn_Item, Btn_Options, Btn_Run, Btn_Spell};
+    }
 };
