@@ -11,6 +11,8 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 
+#include <SDL_image.h>
+
 namespace {
 
 using platform::AssetKind;
@@ -184,6 +186,59 @@ TEST_F(GeneratedAssets, SoundsAndMusicDecodeAtTheirLengths) {
         EXPECT_LE(clip->length(), 90.0f) << name;
     }
     platform::Audio::shared().close();
+}
+
+// The alpha of every pixel of the top-left tile of a sheet.
+std::vector<int> firstTileAlpha(const std::string& file, int size) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    std::vector<int> alpha;
+    for (int y = 0; y < size && y < s->h; ++y)
+        for (int x = 0; x < size && x < s->w; ++x)
+            alpha.push_back(static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3]);
+    SDL_FreeSurface(s);
+    return alpha;
+}
+
+TEST_F(GeneratedAssets, TilesetsDescribeTheirSheetsAndShareTheRoleIds) {
+    auto rolesText = Assets::readText("Maps/TileRoles");
+    ASSERT_TRUE(rolesText);
+    auto roles = nlohmann::json::parse(*rolesText);
+    const int size = roles["tilesize"];
+    for (const char* folder : {"Maps/MountainTown/", "Maps/Tavern/", "Maps/Sheriff/", "Maps/Lake/"}) {
+        std::string map = std::string(folder).substr(5);
+        map.pop_back();
+        auto text = Assets::readText(std::string(folder) + map + "Tileset");
+        ASSERT_TRUE(text) << folder;
+        auto ts = nlohmann::json::parse(*text);
+        std::string image = ts["image"];
+        auto file = Assets::resolve(std::string(folder) + image.substr(0, image.rfind('.')), AssetKind::Texture);
+        ASSERT_TRUE(file) << folder;
+        auto [w, h] = pngSize(*file);
+        const int count = ts["tilecount"];
+        EXPECT_EQ(ts["tilewidth"], size);
+        EXPECT_EQ(ts["tileheight"], size);
+        EXPECT_EQ(count, (w / size) * (h / size)) << folder;
+        for (const auto& t : ts["tiles"]) {
+            const int id = t["id"];
+            EXPECT_TRUE(id > 0 && id < count) << folder;
+            EXPECT_EQ(roles["roles"][t["type"].get<std::string>()], id) << folder;
+            for (const auto& p : t["properties"]) {
+                if (p["name"] == "switchtile") {
+                    EXPECT_TRUE(p["value"] > 0 && p["value"] < count);
+                }
+            }
+            for (const auto& f : t.value("animation", nlohmann::json::array())) {
+                EXPECT_TRUE(f["tileid"] >= 0 && f["tileid"] < count) << folder;
+                EXPECT_GT(f["duration"], 0);
+            }
+        }
+        auto alpha = firstTileAlpha(*file, size);
+        ASSERT_EQ(alpha.size(), static_cast<size_t>(size * size)) << folder;
+        for (int a : alpha) EXPECT_EQ(a, 0) << folder << ": tile 0 must be empty";
+    }
 }
 
 TEST_F(GeneratedAssets, FontsAreCopied) {

@@ -72,6 +72,21 @@ void AssetWriter::sheet(const std::string& group, const std::string& kind, const
     groups_[g].sheets.emplace_back(path, std::move(imgs));
 }
 
+void AssetWriter::image(const std::string& kind, const std::string& path, const Image& img) {
+    std::string file = root_ + "/" + path + ".png";
+    ensureDir(file);
+    if (!img.writePng(file)) throw std::runtime_error("cannot write " + file);
+    std::lock_guard lock(mutex_);
+    entries_[path] = {{"kind", kind}, {"path", path}, {"w", img.width()}, {"h", img.height()}};
+}
+
+void AssetWriter::contact(const std::string& group, const std::string& path, const std::vector<Frame>& frames) {
+    std::vector<Image> imgs;
+    for (const Frame& f : frames) imgs.push_back(f.img);
+    std::lock_guard lock(mutex_);
+    groups_[group].sheets.emplace_back(path, std::move(imgs));
+}
+
 void AssetWriter::audio(const std::string& kind, const std::string& path, const std::vector<std::uint8_t>& ogg,
                         double seconds) {
     std::string file = root_ + "/" + path + ".ogg";

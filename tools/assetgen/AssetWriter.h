@@ -27,6 +27,10 @@ public:
     // "path" is the resource path without extension, as the game loads it.
     void sheet(const std::string& group, const std::string& kind, const std::string& path,
                const std::vector<Frame>& frames, int ppu = 20);
+    // A plain picture (no sidecar), such as a map tile sheet.
+    void image(const std::string& kind, const std::string& path, const Image& img);
+    // Frames shown on a group's contact sheet without writing a sheet.
+    void contact(const std::string& group, const std::string& path, const std::vector<Frame>& frames);
     void audio(const std::string& kind, const std::string& path, const std::vector<std::uint8_t>& ogg,
                double seconds);
     void text(const std::string& kind, const std::string& path, const std::string& ext, const std::string& body,
