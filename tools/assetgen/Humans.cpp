@@ -1,6 +1,8 @@
 // Human unit sheets, composed from parts: hat, hair, skin, shirt, vest or coat, trousers, boots
 // and the weapon the class carries. A sheet's six digits pick the colour variants.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Palette.h"
@@ -21,7 +23,7 @@ struct Look {
     Hair hairStyle = Hair::Short;
     bool vestOn = false, coat = false, apron = false, badge = false, sleeveless = false, fringe = false;
     bool cross = false, bowtie = false, neckerchief = false, beard = false, mustache = false, glowEyes = false;
-    bool suspenders = false, necklace = false;
+    bool suspenders = false, necklace = false, burly = false;
     Carry carry = Carry::None;
 };
 
@@ -35,22 +37,27 @@ constexpr const Ramp* kShirts[] = {&pal::kRed, &pal::kBlue, &pal::kLinen, &pal::
 constexpr const Ramp* kPants[] = {&pal::kDenim, &pal::kKhaki, &pal::kCharcoal, &pal::kDarkLeather, &pal::kOlive};
 constexpr const Ramp* kHats[] = {&pal::kLeather, &pal::kDarkLeather, &pal::kKhaki, &pal::kCharcoal, &pal::kBuckskin};
 
+// The six digits choose the variants; they are mixed first, so sheets whose names differ in one
+// digit still differ in several parts.
 Look lookFor(const char* d, int cls) {
-    auto dig = [&](int i) { return d[i] - '0'; };
+    std::uint32_t h = 2166136261u;
+    for (int i = 0; i < 6; ++i) h = (h ^ static_cast<std::uint32_t>(d[i])) * 16777619u;
+    h ^= h >> 13;
+    auto pick = [&](int shift, int n) { return static_cast<int>((h >> shift) % static_cast<std::uint32_t>(n)); };
     Look L;
-    L.skin = *kSkins[dig(0) % 3];
-    L.hair = *kHairs[(dig(1) + dig(5)) % 5];
-    L.hairStyle = static_cast<Hair>(dig(2) % 2);
-    L.shirt = *kShirts[(dig(3) * 3 + dig(4)) % 10];
-    L.pants = *kPants[(dig(5) + dig(2)) % 5];
-    L.hat = *kHats[(dig(4) + dig(1)) % 5];
-    L.vest = (dig(4) % 2) ? pal::kLeather : pal::kDarkLeather;
-    L.beard = dig(1) % 3 == 2;
-    L.mustache = dig(0) % 2 == 1;
+    L.skin = *kSkins[pick(0, 3)];
+    L.hair = *kHairs[pick(2, 5)];
+    L.hairStyle = static_cast<Hair>(pick(5, 2));
+    L.shirt = *kShirts[pick(6, 10)];
+    L.pants = *kPants[pick(10, 5)];
+    L.hat = *kHats[pick(13, 5)];
+    L.vest = pick(16, 2) ? pal::kLeather : pal::kDarkLeather;
+    L.beard = pick(17, 3) == 0;
+    L.mustache = pick(19, 2) == 1;
     switch (cls) {
         case Cowboy:
             L.hat_ = Hat::Cowboy, L.vestOn = true, L.neckerchief = true, L.carry = Carry::Holster;
-            L.scarf = (dig(3) % 2) ? pal::kRed : pal::kBlue;
+            L.scarf = pick(21, 2) ? pal::kRed : pal::kBlue;
             break;
         case Sheriff:  // serves the cowboy hero too: a lawman with hat, badge and six-gun
             L.hat_ = Hat::Lawman, L.hat = pal::kCharcoal, L.vestOn = true, L.vest = pal::kCharcoal, L.badge = true;
@@ -58,15 +65,17 @@ Look lookFor(const char* d, int cls) {
             L.pants = pal::kDarkLeather, L.boots = pal::kDarkLeather, L.carry = Carry::Holster, L.beard = false;
             break;
         case Healer:
-            L.hat_ = (dig(1) % 2) ? Hat::Parson : Hat::None, L.hat = pal::kCharcoal, L.shirt = pal::kCream;
-            L.coat = true, L.vest = (dig(0) % 2) ? pal::kLinen : pal::kCream, L.cross = true;
-            L.carry = Carry::Satchel, L.hairStyle = (dig(2) % 2) ? Hair::Long : Hair::Short;
-            L.pants = *kPants[(dig(5) % 2) + 1];
+            L.hat_ = pick(21, 2) ? Hat::Parson : Hat::None, L.hat = pal::kCharcoal, L.shirt = pal::kCream;
+            L.coat = true, L.cross = true, L.carry = Carry::Satchel;
+            L.vest = *std::array{&pal::kLinen, &pal::kCream, &pal::kKhaki, &pal::kLinen}[static_cast<size_t>(pick(22, 4))];
+            L.hairStyle = pick(24, 2) ? Hair::Long : Hair::Short;
+            L.pants = *kPants[pick(25, 2) + 1];
             break;
         case Brawler:
-            L.sleeveless = true, L.shirt = (dig(3) % 2) ? pal::kLinen : pal::kCream, L.suspenders = true;
-            L.hairStyle = (dig(2) % 3 == 0) ? Hair::Bald : Hair::Short, L.carry = Carry::Knuckles;
-            L.hat_ = (dig(4) % 2) ? Hat::Bowler : Hat::None, L.hat = pal::kCharcoal, L.beard = dig(1) % 2 == 0;
+            L.sleeveless = true, L.suspenders = true, L.burly = true, L.carry = Carry::Knuckles;
+            L.shirt = *std::array{&pal::kLinen, &pal::kRed, &pal::kBlue, &pal::kMustard, &pal::kGreen}[static_cast<size_t>(pick(21, 5))];
+            L.hairStyle = pick(24, 3) == 0 ? Hair::Bald : Hair::Short;
+            L.hat_ = pick(26, 2) ? Hat::Bowler : Hat::None, L.hat = pal::kCharcoal, L.beard = pick(27, 2) == 0;
             L.boots = pal::kDarkLeather;
             break;
         case BrawlerScout:  // a brawler and a scout both: bare arms, buckskin and a headband
@@ -75,12 +84,12 @@ Look lookFor(const char* d, int cls) {
             break;
         case Scout:
             L.shirt = pal::kBuckskin, L.fringe = true, L.carry = Carry::BowBack, L.boots = pal::kBuckskin;
-            L.hat_ = (dig(3) % 2) ? Hat::FurCap : Hat::Feather, L.hat = pal::kHairBrown, L.scarf = *kShirts[dig(4)];
-            L.pants = (dig(5) % 2) ? pal::kLeather : pal::kDarkLeather, L.hairStyle = Hair::Long;
+            L.hat_ = pick(21, 2) ? Hat::FurCap : Hat::Feather, L.hat = pal::kHairBrown, L.scarf = *kShirts[pick(22, 10)];
+            L.pants = pick(26, 2) ? pal::kLeather : pal::kDarkLeather, L.hairStyle = Hair::Long;
             break;
         case Ranger:
-            L.hat_ = Hat::Cowboy, L.coat = true, L.vest = (dig(1) % 2) ? pal::kKhaki : pal::kLeather;
-            L.neckerchief = true, L.scarf = *kShirts[(dig(4) + 4) % 10], L.carry = Carry::RifleBack;
+            L.hat_ = Hat::Cowboy, L.coat = true, L.vest = pick(21, 2) ? pal::kKhaki : pal::kLeather;
+            L.neckerchief = true, L.scarf = *kShirts[pick(22, 10)], L.carry = Carry::RifleBack;
             break;
         case Bartender:
             L.shirt = pal::kLinen, L.vestOn = true, L.vest = pal::kCharcoal, L.bowtie = true, L.apron = true;
@@ -121,7 +130,9 @@ struct Pt {
 
 class Figure {
 public:
-    Figure(const Look& l, Facing f, Pose p, int step) : L(l), face(f), pose(p), step(step), v(viewOf(f)) {}
+    Figure(const Look& l, Facing f, Pose p, int step) : L(l), face(f), pose(p), step(step), v(viewOf(f)) {
+        if (L.burly) v.halfW += 1;  // brawlers are broad
+    }
 
     Image draw() {
         bob = (pose == Pose::Walk && (step == 1 || step == 3)) ? 1 : 0;
@@ -605,10 +616,21 @@ constexpr HumanRow kHumans[] = {
 }  // namespace
 
 void writeUnits(AssetWriter& out) {
-    for (const HumanRow& r : kHumans)
-        out.sheet("Units", "unit", std::string("Humans/") + r.path, humanSheet(r.path, r.cls));
-    out.sheet("Units", "unit", "Animals/GrizzlyBear", grizzlySheet());
-    out.sheet("Units", "unit", "Animals/WildTurkey", turkeySheet());
+    std::vector<std::vector<Frame>> all;
+    for (const HumanRow& r : kHumans) {
+        all.push_back(humanSheet(r.path, r.cls));
+        out.sheet("Units", "unit", std::string("Humans/") + r.path, all.back());
+    }
+    all.push_back(grizzlySheet());
+    out.sheet("Units", "unit", "Animals/GrizzlyBear", all.back());
+    all.push_back(turkeySheet());
+    out.sheet("Units", "unit", "Animals/WildTurkey", all.back());
+    // Every sheet side by side in four poses, to compare the classes at a glance.
+    constexpr int poses[] = {0, 16, 8, 4, 42, 56};
+    Image lineup(static_cast<int>(all.size()) * 34 + 2, 6 * 34 + 2, pal::rgb(58, 52, 60));
+    for (size_t s = 0; s < all.size(); ++s)
+        for (int p = 0; p < 6; ++p) lineup.blit(all[s][static_cast<size_t>(poses[p])].img, 2 + static_cast<int>(s) * 34, 2 + p * 34);
+    out.preview("UnitLineup", lineup.scaled(2));
 }
 
 }  // namespace assetgen
