@@ -21,11 +21,7 @@ View Canvas::currentView() { return Camera::main().view(); }
 
 void Canvas::draw(RenderContext& ctx) { drawTree(object(), ctx, true); }
 
-std::shared_ptr<Component> Canvas::clonePlatform() const {
-    auto c = std::make_shared<Canvas>();
-    copyRenderableTo(*c);
-    return c;
-}
+std::shared_ptr<Component> Canvas::clonePlatform() const { return std::make_shared<Canvas>(*this); }
 
 float CanvasGroup::alphaFor(const Object& o) {
     float a = 1.0f;
@@ -49,12 +45,6 @@ bool CanvasGroup::interactableFor(const Object& o) {
     return true;
 }
 
-std::shared_ptr<Component> CanvasGroup::clonePlatform() const {
-    auto c = std::make_shared<CanvasGroup>();
-    c->alpha = alpha;
-    c->blocksRaycasts = blocksRaycasts;
-    c->interactable = interactable;
-    return c;
-}
+std::shared_ptr<Component> CanvasGroup::clonePlatform() const { return std::make_shared<CanvasGroup>(*this); }
 
 }  // namespace platform

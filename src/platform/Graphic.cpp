@@ -10,11 +10,4 @@ Color Graphic::drawColor() const {
     return c;
 }
 
-void Graphic::copyGraphicTo(Graphic& other) const {
-    other.color = color;
-    other.enabled = enabled;
-    other.raycastTarget = raycastTarget;
-    other.stateTint = stateTint;
-}
-
 }  // namespace platform

@@ -21,9 +21,6 @@ public:
     // Colour as drawn: colour times state tint, alpha times the canvas groups above.
     Color drawColor() const;
     virtual void draw(RenderContext& ctx) = 0;
-
-protected:
-    void copyGraphicTo(Graphic& other) const;
 };
 
 }  // namespace platform

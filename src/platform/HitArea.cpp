@@ -11,15 +11,7 @@ Rect RectHitArea::worldRect() const {
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
-std::shared_ptr<Component> RectHitArea::clonePlatform() const {
-    auto c = std::make_shared<RectHitArea>();
-    c->size = size;
-    c->offset = offset;
-    c->sortingLayerName = sortingLayerName;
-    c->sortingOrder = sortingOrder;
-    c->enabled = enabled;
-    return c;
-}
+std::shared_ptr<Component> RectHitArea::clonePlatform() const { return std::make_shared<RectHitArea>(*this); }
 
 bool CircleHitArea::contains(Vector2 world) const {
     Vector2 c = object().localToWorld(offset);

@@ -51,12 +51,6 @@ void Image::draw(RenderContext& ctx) {
     draw::copy(ctx, *sprite->texture, nullptr, c, src, dst, 0.0, nullptr, SDL_FLIP_NONE);
 }
 
-std::shared_ptr<Component> Image::clonePlatform() const {
-    auto c = std::make_shared<Image>();
-    copyGraphicTo(*c);
-    c->sprite = sprite;
-    c->type = type;
-    return c;
-}
+std::shared_ptr<Component> Image::clonePlatform() const { return std::make_shared<Image>(*this); }
 
 }  // namespace platform

@@ -25,14 +25,6 @@ void Label::draw(RenderContext& ctx) {
                      draw::byte(c.g), draw::byte(c.b), draw::byte(c.a));
 }
 
-std::shared_ptr<Component> Label::clonePlatform() const {
-    auto c = std::make_shared<Label>();
-    copyGraphicTo(*c);
-    c->text = text;
-    c->fontName = fontName;
-    c->fontSize = fontSize;
-    c->alignment = alignment;
-    return c;
-}
+std::shared_ptr<Component> Label::clonePlatform() const { return std::make_shared<Label>(*this); }
 
 }  // namespace platform

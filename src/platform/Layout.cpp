@@ -50,13 +50,7 @@ void VerticalLayout::apply() {
     }
 }
 
-std::shared_ptr<Component> VerticalLayout::clonePlatform() const {
-    auto c = std::make_shared<VerticalLayout>();
-    c->paddingLeft = paddingLeft; c->paddingRight = paddingRight; c->paddingTop = paddingTop; c->paddingBottom = paddingBottom;
-    c->spacing = spacing;
-    c->align = align;
-    return c;
-}
+std::shared_ptr<Component> VerticalLayout::clonePlatform() const { return std::make_shared<VerticalLayout>(*this); }
 
 void GridLayout::apply() {
     Rect area = RectTransform::of(object()).localRect();
@@ -74,13 +68,6 @@ void GridLayout::apply() {
     }
 }
 
-std::shared_ptr<Component> GridLayout::clonePlatform() const {
-    auto c = std::make_shared<GridLayout>();
-    c->paddingLeft = paddingLeft; c->paddingRight = paddingRight; c->paddingTop = paddingTop; c->paddingBottom = paddingBottom;
-    c->cellSize = cellSize;
-    c->spacing = spacing;
-    c->columns = columns;
-    return c;
-}
+std::shared_ptr<Component> GridLayout::clonePlatform() const { return std::make_shared<GridLayout>(*this); }
 
 }  // namespace platform

@@ -42,13 +42,6 @@ void MeshRenderer::draw(RenderContext& ctx) {
     if (clipped) draw::clearMask(ctx);
 }
 
-std::shared_ptr<Component> MeshRenderer::clonePlatform() const {
-    auto c = std::make_shared<MeshRenderer>();
-    copyRenderableTo(*c);
-    c->mesh = mesh;
-    c->material = material;
-    c->color = color;
-    return c;
-}
+std::shared_ptr<Component> MeshRenderer::clonePlatform() const { return std::make_shared<MeshRenderer>(*this); }
 
 }  // namespace platform

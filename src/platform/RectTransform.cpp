@@ -59,10 +59,6 @@ Vector2 RectTransform::screenPosition() const {
     return Canvas::currentView().canvasToScreen(c);
 }
 
-std::shared_ptr<Component> RectTransform::clonePlatform() const {
-    auto c = std::make_shared<RectTransform>(size_);
-    c->pivot_ = pivot_;
-    return c;
-}
+std::shared_ptr<Component> RectTransform::clonePlatform() const { return std::make_shared<RectTransform>(*this); }
 
 }  // namespace platform

@@ -10,11 +10,4 @@ SortKey Renderable::sortKey() const {
     return {object().scene().sortingLayerIndex(sortingLayerName), sortingOrder, creationIndex()};
 }
 
-void Renderable::copyRenderableTo(Renderable& other) const {
-    other.enabled = enabled;
-    other.sortingLayerName = sortingLayerName;
-    other.sortingOrder = sortingOrder;
-    other.mask = mask;
-}
-
 }  // namespace platform

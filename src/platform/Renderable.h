@@ -47,9 +47,9 @@ public:
     }
 
     virtual void draw(RenderContext& ctx) = 0;
-
-protected:
-    void copyRenderableTo(Renderable& other) const;
 };
+
+// Renderers, graphics and the other plain-data components copy themselves whole when a live
+// subtree is copied: attaching the copy gives it its own owner and creation index.
 
 }  // namespace platform

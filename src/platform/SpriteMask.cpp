@@ -16,14 +16,6 @@ Rect SpriteMask::worldRect() const {
     return {p.x - sw * 0.5f, p.y - sh * 0.5f, sw, sh};
 }
 
-std::shared_ptr<Component> SpriteMask::clonePlatform() const {
-    auto c = std::make_shared<SpriteMask>();
-    c->sprite = sprite;
-    c->size = size;
-    c->frontSortingOrder = frontSortingOrder;
-    c->backSortingOrder = backSortingOrder;
-    c->enabled = enabled;
-    return c;
-}
+std::shared_ptr<Component> SpriteMask::clonePlatform() const { return std::make_shared<SpriteMask>(*this); }
 
 }  // namespace platform

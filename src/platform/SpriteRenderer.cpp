@@ -42,15 +42,6 @@ void SpriteRenderer::draw(RenderContext& ctx) {
     if (clipped) draw::clearMask(ctx);
 }
 
-std::shared_ptr<Component> SpriteRenderer::clonePlatform() const {
-    auto c = std::make_shared<SpriteRenderer>();
-    copyRenderableTo(*c);
-    c->sprite = sprite;
-    c->color = color;
-    c->flipX = flipX;
-    c->flipY = flipY;
-    c->material = material;
-    return c;
-}
+std::shared_ptr<Component> SpriteRenderer::clonePlatform() const { return std::make_shared<SpriteRenderer>(*this); }
 
 }  // namespace platform

@@ -35,16 +35,6 @@ void WorldText::draw(RenderContext& ctx) {
     if (clipped) draw::clearMask(ctx);
 }
 
-std::shared_ptr<Component> WorldText::clonePlatform() const {
-    auto c = std::make_shared<WorldText>();
-    copyRenderableTo(*c);
-    c->text = text;
-    c->fontName = fontName;
-    c->fontSize = fontSize;
-    c->characterSize = characterSize;
-    c->color = color;
-    c->anchor = anchor;
-    return c;
-}
+std::shared_ptr<Component> WorldText::clonePlatform() const { return std::make_shared<WorldText>(*this); }
 
 }  // namespace platform

@@ -71,6 +71,11 @@ TEST_F(PointerTest, DragEndsInDropOnAnotherRowWithUpDropEndOrderAndTheImageLeftO
     backend.mouseMove(to);
     frame();
     ASSERT_TRUE(dragImage);
+    // The copy has the row's widgets as they are now.
+    EXPECT_EQ(dragImage->get<RectTransform>()->size(), Vector2(300, 80));
+    EXPECT_EQ(dragImage->get<Image>()->color, kBlue.toColor());
+    ASSERT_NE(dragImage->findChild("Row0Icon"), nullptr);
+    EXPECT_NE(dragImage->findChild("Row0Icon")->get<Image>(), scene.find("Row0Icon")->get<Image>());
     // The drag image now lies over Row2, yet the drop reaches the row.
     dragImage->get<RectTransform>()->setScreenPosition(to);
     backend.mouseUp(to);
