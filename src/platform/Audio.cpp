@@ -37,7 +37,9 @@ bool Audio::open() {
         Log::line(std::string("Audio: no audio device: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
+    // No format changes allowed: SDL converts to the hardware's format on the fly, so decoded
+    // clips stay at our own low rate instead of the device's (often four times the size).
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
         Log::line(std::string("Audio: cannot open the mixer: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

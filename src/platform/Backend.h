@@ -14,7 +14,7 @@ namespace platform {
 
 // One input event in backend-neutral form; screen positions are y-up pixels.
 struct InputEvent {
-    enum class Kind { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp, Text, Quit };
+    enum class Kind { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp, Text, FocusLost, Quit };
     Kind kind = Kind::MouseMove;
     Vector2 position;
     PointerButton button = PointerButton::Left;

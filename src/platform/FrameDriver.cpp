@@ -74,6 +74,7 @@ void FrameDriver::dispatch(const InputEvent& e) {
             else if (e.key == SDLK_RETURN || e.key == SDLK_KP_ENTER) pointer_.submit();
             break;
         case InputEvent::Kind::KeyUp: in.keyUp(e.key); break;
+        case InputEvent::Kind::FocusLost: in.reset(); break;  // keys released elsewhere never reach us
         case InputEvent::Kind::Quit: quit_ = true; break;
     }
 }

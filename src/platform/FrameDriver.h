@@ -18,7 +18,8 @@ public:
     FrameDriver(const FrameDriver&) = delete;
     FrameDriver& operator=(const FrameDriver&) = delete;
 
-    // Runs one frame; false once the window was closed.
+    // Runs one frame; false once the window was closed or App::quit was asked. The backend's
+    // frame-rate cap follows App::targetFrameRate.
     bool runFrame();
     // The frame's view comes from Camera::main(), whose window size is set here every frame.
     PointerSystem& pointer() { return pointer_; }

@@ -85,6 +85,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 ie.key = e.key.keysym.sym;
                 break;
             case SDL_TEXTINPUT: ie.kind = InputEvent::Kind::Text; ie.text = e.text.text; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) continue;
+                ie.kind = InputEvent::Kind::FocusLost;
+                break;
             default: continue;
         }
         out.push_back(std::move(ie));
