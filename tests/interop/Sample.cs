@@ -50,6 +50,7 @@ public class Sample {
     public short[] numbers;
     public List<int> ids = new List<int>();
     public Item favourite;
+    public Item[] spares = new Item[300];
     public bool Ready { get; set; }
 }
 
@@ -84,6 +85,7 @@ public static class Program {
         s.numbers = new short[] { 1, -2, 32767 };
         s.ids.Add(5); s.ids.Add(8); s.ids.Add(13);
         s.favourite = s.items[0];
+        s.spares[299] = s.items[2];
         s.Ready = true;
         return s;
     }
@@ -127,6 +129,9 @@ public static class Program {
         o.WriteLine(fog.ToString());
         o.WriteLine("numbers " + string.Join(" ", Array.ConvertAll(s.numbers, n => n.ToString())));
         o.WriteLine("ids " + string.Join(" ", s.ids.ConvertAll(n => n.ToString()).ToArray()));
+        int nulls = Array.FindAll(s.spares, x => x == null).Length;
+        o.WriteLine("spares " + s.spares.Length + " nulls " + nulls + " last is items[2] " +
+                    B(s.spares.Length > 0 && s.items.Count > 2 && Object.ReferenceEquals(s.spares[s.spares.Length - 1], s.items[2])));
         o.WriteLine("ready " + B(s.Ready));
     }
 

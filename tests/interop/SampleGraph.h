@@ -76,6 +76,7 @@ public:
     std::vector<std::int16_t> numbers;
     std::vector<std::int32_t> ids;
     std::shared_ptr<Item> favourite;
+    std::vector<std::shared_ptr<Item>> spares;  // a long run of nulls
     bool ready = false;  // a property's hidden field
 
     template <class V>
@@ -101,6 +102,7 @@ public:
         v("numbers", numbers);
         v("ids", ids, AsList{});
         v("favourite", favourite);
+        v("spares", spares, platform::nrbf::AsArray{1000});
         v(platform::nrbf::backingField("Ready"), ready);
     }
 };
@@ -141,6 +143,8 @@ inline Sample makeSample() {
     s.numbers = {1, -2, 32767};
     s.ids = {5, 8, 13};
     s.favourite = s.items[0];
+    s.spares.resize(300);
+    s.spares[299] = s.items[2];
     s.ready = true;
     return s;
 }

@@ -65,6 +65,10 @@ inline void print(const Sample& s, std::ostream& o) {
     for (auto n : s.numbers) o << " " << n;
     o << "\nids";
     for (auto n : s.ids) o << " " << n;
+    std::size_t nulls = 0;
+    for (const auto& it : s.spares) nulls += it ? 0 : 1;
+    o << "\nspares " << s.spares.size() << " nulls " << nulls << " last is items[2] "
+      << b(!s.spares.empty() && s.items.size() > 2 && s.spares.back() == s.items[2]);
     o << "\nready " << b(s.ready) << "\n";
 }
 

@@ -125,9 +125,10 @@ private:
         std::int64_t magnitude = o.id < 0 ? -static_cast<std::int64_t>(o.id) : o.id;
         auto& dense = o.id < 0 ? g_.negative_ : g_.positive_;
         // Writers number objects from 1 up; that keeps ids below a few per byte of data.
-        if (magnitude <= static_cast<std::int64_t>(bytes_.size()) + 16) {
+        const std::size_t limit = bytes_.size() + 16;
+        if (magnitude <= static_cast<std::int64_t>(limit)) {
             auto at = static_cast<std::size_t>(magnitude);
-            if (at >= dense.size()) dense.resize(std::max(at + 1, dense.size() * 2), 0);
+            if (at >= dense.size()) dense.resize(std::min(std::max(at + 1, dense.size() * 2), limit + 1), 0);
             dense[at] = index + 1;
         } else {
             g_.sparse_.emplace(o.id, index + 1);
@@ -337,6 +338,11 @@ void Graph::parse(std::span<const std::uint8_t> bytes, std::size_t offset, const
     negative_.clear();
     sparse_.clear();
     values_.clear();
+    // Rough counts from the size (a value takes 1 to 9 bytes, an object at least 9) save most
+    // regrowth; nothing relies on them.
+    std::size_t size = offset < bytes.size() ? bytes.size() - offset : 0;
+    values_.reserve(std::min<std::size_t>(size / 2, 1u << 21));
+    objects_.reserve(std::min<std::size_t>(size / 24, 1u << 18));
     GraphParser(*this, bytes, offset, schema).run();
 }
 

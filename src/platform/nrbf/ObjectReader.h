@@ -214,6 +214,7 @@ private:
     template <class E>
     void fill(const Object& a, E* out, std::uint32_t n, const std::string& name) {
         spend(n);
+        if (n == 0) return;
         if constexpr (Primitive<E>) {
             const std::uint8_t* src = g_.bytes().data() + a.data;
             if constexpr (std::is_same_v<E, bool>) {
