@@ -1,5 +1,6 @@
 #include "model/UnitClass.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Log.h"
