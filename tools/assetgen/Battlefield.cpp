@@ -410,6 +410,11 @@ void writeBattlefield(AssetWriter& out) {
     ring.rect(0, 0, 15, 15).cut(Mask(16, 16).rect(2, 2, 13, 13));
     marker.fill(ring, pal::kWhite);
     out.sheet("Battlefield", "marker", "Map/TileMarker", {frameOf(std::move(marker))}, 8);
+    out.note("battlefield", {{"hexWidth", kHexW}, {"hexHeight", kHexH}, {"ppu", 20},
+                             {"hexTiles", {"grass", "dirt", "sand", "rock", "prairie", "mud"}},
+                             {"pivots", "hexes, obstacles, units and effects pivot on the frame centre; "
+                                        "bars and their masks on their bottom edge, the quest marker on its foot"},
+                             {"projectiles", "drawn nose up"}});
 }
 
 }  // namespace assetgen

@@ -27,6 +27,27 @@ void fillFaded(Image& img, const Mask& m, Rgba c, float keep) {
             if (m.get(x, y) && dither(x, y, keep)) img.set(x, y, c);
 }
 
+// n frames of w x h; draw gets each with its time 0..1 (the last frame at 1) and its number.
+template <class Draw>
+Frames animate(int n, int w, int h, Draw draw) {
+    Frames out;
+    for (int f = 0; f < n; ++f) {
+        Image img(w, h);
+        draw(img, (f + 1.0f) / n, f);
+        out.push_back(std::move(img));
+    }
+    return out;
+}
+
+// The picture with part of its pixels dropped in a fixed pattern.
+Image thinned(const Image& img, float keep) {
+    Image out(img.width(), img.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.get(x, y).a && dither(x, y, keep)) out.set(x, y, img.get(x, y));
+    return out;
+}
+
 void spark(Image& img, int x, int y, const Ramp& r, int size = 1) {
     img.set(x, y, pal::kWhite);
     for (int i = 1; i <= size; ++i) {
@@ -37,10 +58,7 @@ void spark(Image& img, int x, int y, const Ramp& r, int size = 1) {
 
 // An expanding ring with sparks thrown outward.
 Frames burst(const Ramp& r, int size, int n, int sparks, unsigned seed) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(size, size);
+    return animate(n, size, size, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         float c = size / 2.0f, rad = c * (0.25f + 0.7f * t);
         Mask ring(size, size);
         ring.ellipse(c, c, rad, rad).cut(Mask(size, size).ellipse(c, c, rad - 2.5f, rad - 2.5f));
@@ -55,9 +73,7 @@ Frames burst(const Ramp& r, int size, int n, int sparks, unsigned seed) {
             float a = g.between(0, 2 * kPi), d = g.between(0.3f, 0.9f) * c * (0.4f + t);
             if (d < c - 1) spark(img, static_cast<int>(c + std::cos(a) * d), static_cast<int>(c + std::sin(a) * d), r, t < 0.6f ? 1 : 0);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 // A fireball that swells, then breaks into smoke.
@@ -98,11 +114,8 @@ Frames explosion(int size, int n, const Ramp& fire, unsigned seed) {
 
 // A crescent swing: an arc that sweeps through angle a0 to a1 (degrees), trailing.
 Frames slash(const Ramp& r, int size, float a0, float a1, float thick, int n) {
-    Frames out;
     float c = size / 2.0f, rad = size * 0.38f;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(size, size);
+    return animate(n, size, size, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         float head = a0 + (a1 - a0) * std::min(1.0f, t * 1.4f);
         float tail = a0 + (a1 - a0) * std::max(0.0f, t * 1.4f - 0.6f);
         for (float a = tail; (a1 > a0) ? a <= head : a >= head; a += (a1 > a0 ? 2.0f : -2.0f)) {
@@ -113,16 +126,8 @@ Frames slash(const Ramp& r, int size, float a0, float a1, float thick, int n) {
             m.ellipse(c + std::cos(rad2) * rad, c - std::sin(rad2) * rad, w, w);
             img.fill(m, std::abs(k) > 0.7f ? pal::kWhite : (std::abs(k) > 0.35f ? r.hi : r.mid));
         }
-        if (t > 0.8f) {
-            Image faded(size, size);
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x)
-                    if (img.get(x, y).a && dither(x, y, 0.5f)) faded.set(x, y, img.get(x, y));
-            img = faded;
-        }
-        out.push_back(img);
-    }
-    return out;
+        if (t > 0.8f) img = thinned(img, 0.5f);
+    });
 }
 
 // Particles rising (or falling) from a glowing ring on the ground.
@@ -157,11 +162,8 @@ Frames glow(const Ramp& r, int n, bool rise, int count, unsigned seed, bool ring
 
 // A pillar of light coming down on the hex.
 Frames pillar(const Ramp& r, int n, int width) {
-    Frames out;
     constexpr int W = 32, H = 48;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(W, H);
+    return animate(n, W, H, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         float w = width * (t < 0.5f ? t * 2 : 1.5f - t);
         float bottom = std::min(1.0f, t * 3) * (H - 6);
         Mask m(W, H), core(W, H);
@@ -171,9 +173,7 @@ Frames pillar(const Ramp& r, int n, int width) {
         fillFaded(img, m, r.mid, 0.9f);
         img.fill(core, r.hi);
         for (int y = 2; y < bottom; y += 5) img.set(16, y, pal::kWhite);
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames lightning(int n) {
@@ -194,13 +194,7 @@ Frames lightning(int n) {
         }
         img.fill(bolt, f % 2 ? pal::kIce.mid : pal::kWhite);
         img.outline(pal::kBlue.mid);
-        if (f >= n - 2) {
-            Image faded(W, H);
-            for (int yy = 0; yy < H; ++yy)
-                for (int xx = 0; xx < W; ++xx)
-                    if (img.get(xx, yy).a && dither(xx, yy, 0.45f)) faded.set(xx, yy, img.get(xx, yy));
-            img = faded;
-        }
+        if (f >= n - 2) img = thinned(img, 0.45f);
         Mask flash(W, H);
         flash.ellipse(x, H - 4.0f, 6, 2.5f);
         img.fill(flash, pal::kIce.hi);
@@ -210,10 +204,7 @@ Frames lightning(int n) {
 }
 
 Frames iceShards(int n) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Rng g(41);
         for (int i = 0; i < 5; ++i) {
             float x = g.between(7, 25), h = g.between(8, 16) * std::min(1.0f, t * 2);
@@ -224,16 +215,11 @@ Frames iceShards(int n) {
         }
         img.outline(pal::kBlue.lo);
         if (t > 0.7f) spark(img, 12, 12, pal::kIce, 1), spark(img, 22, 16, pal::kIce, 1);
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames stoneWall(int n, bool flashOnly) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         if (flashOnly) {
             Mask ring(32, 32);
             float rad = 6 + 10 * t;
@@ -256,16 +242,11 @@ Frames stoneWall(int n, bool flashOnly) {
                 }
             img.outline(pal::kOutline);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames bubble(const Ramp& r, int n, bool flashOnly) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         float rad = flashOnly ? 8 + 7 * t : 13 * std::min(1.0f, t * 2);
         Mask shell(32, 32);
         shell.ellipse(16, 16, rad, rad).cut(Mask(32, 32).ellipse(16, 16, rad - 1.5f, rad - 1.5f));
@@ -276,16 +257,11 @@ Frames bubble(const Ramp& r, int n, bool flashOnly) {
             fillFaded(img, inner, r.mid, 0.25f);
             img.rect(10, 9, 11, 10, pal::kWhite);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames swirl(const Ramp& r, int n, bool inward, unsigned seed) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Rng g(seed);
         for (int i = 0; i < 8; ++i) {
             float a0 = g.between(0, 2 * kPi), d0 = g.between(9, 14);
@@ -298,16 +274,11 @@ Frames swirl(const Ramp& r, int n, bool inward, unsigned seed) {
             core.ellipse(16, 16, 3 * t, 3 * t);
             img.fill(core, r.hi);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames arrows(const Ramp& r, int n, bool up) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         for (int k = 0; k < 3; ++k) {
             float y = up ? 28 - std::fmod(t * 24 + k * 8, 24.0f) : 4 + std::fmod(t * 24 + k * 8, 24.0f);
             float x = 8 + k * 8;
@@ -317,9 +288,7 @@ Frames arrows(const Ramp& r, int n, bool up) {
             img.fill(ch, r.hi);
         }
         img.outline(r.lo);
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames flames(const Ramp& r, int n, unsigned seed) {
@@ -342,10 +311,7 @@ Frames flames(const Ramp& r, int n, unsigned seed) {
 }
 
 Frames cloud(const Ramp& r, int n, unsigned seed) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        float t = (f + 1.0f) / n;
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Rng g(seed);
         for (int i = 0; i < 6; ++i) {
             float x = g.between(9, 23), y = g.between(12, 24) - t * 6, rr = g.between(3, 6) * (0.5f + t * 0.6f);
@@ -353,9 +319,7 @@ Frames cloud(const Ramp& r, int n, unsigned seed) {
             m.ellipse(x, y, rr, rr);
             fillFaded(img, m, i % 2 ? r.mid : r.hi, 1.3f - t);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 // Projectiles, nose up.
@@ -491,10 +455,7 @@ Frames clawMarks(int n) {
 Frames smokePuff(int n) { return cloud(pal::kStone, n, 31); }
 
 Frames bulletHit(bool spread) {
-    Frames out;
-    for (int f = 0; f < 5; ++f) {
-        float t = (f + 1.0f) / 5;
-        Image img(32, 32);
+    return animate(5, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Rng g(spread ? 11 : 10);
         int shots = spread ? 6 : 1;
         for (int i = 0; i < shots; ++i) {
@@ -506,9 +467,7 @@ Frames bulletHit(bool spread) {
                 fillFaded(img, m, pal::kStone.hi, 1.3f - t);
             }
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 struct EffectDef {

@@ -631,6 +631,11 @@ void writeUnits(AssetWriter& out) {
     for (size_t s = 0; s < all.size(); ++s)
         for (int p = 0; p < 6; ++p) lineup.blit(all[s][static_cast<size_t>(poses[p])].img, 2 + static_cast<int>(s) * 34, 2 + p * 34);
     out.preview("UnitLineup", lineup.scaled(2));
+    out.note("unitFrames", {{"count", kUnitFrames}, {"size", kUnitFrameSize},
+                            {"walk", "0-3 down, 4-7 up, 8-11 right, 12-15 up-right, 16-19 down-right"},
+                            {"poses", "blocks of five from 20: punch, rifle drawn, rifle attack, pistol drawn, "
+                                      "pistol attack, bow, casting; each down, down-right, right, up-right, up"},
+                            {"death", "55 fallen from up/left, 56 fallen from down"}});
 }
 
 }  // namespace assetgen
