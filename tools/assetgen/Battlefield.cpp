@@ -5,6 +5,7 @@
 #include "AssetWriter.h"
 #include "Palette.h"
 #include "Rng.h"
+#include "Units.h"
 
 namespace assetgen {
 
@@ -160,13 +161,19 @@ Image log(int w, int h) {
 
 Image tumbleweed(int w, int h) {
     Image img(w, h);
-    Mask m(w, h);
-    float cx = w / 2.0f, cy = h / 2.0f + 1;
-    for (int i = 0; i < 10; ++i) {
-        float a = i * 0.9f;
-        m.line(cx + std::cos(a) * 5, cy + std::sin(a) * 4, cx - std::cos(a + 1.3f) * 5, cy - std::sin(a + 1.3f) * 4, 1);
+    float cx = w / 2.0f, cy = h / 2.0f + 1, r = std::min(w, h) / 2.0f - 2;
+    Mask ball(w, h);
+    ball.ellipse(cx, cy, r, r);
+    Mask holes(w, h);
+    Rng g(77);
+    for (int i = 0; i < 9; ++i) holes.ellipse(cx + g.between(-r, r) * 0.7f, cy + g.between(-r, r) * 0.7f, 1.2f, 1.0f);
+    ball.cut(holes);
+    img.paint(ball, pal::kDryGrass);
+    for (int i = 0; i < 4; ++i) {  // twigs crossing the ball
+        float a = i * 0.8f + 0.3f;
+        img.line(static_cast<int>(cx - std::cos(a) * r), static_cast<int>(cy - std::sin(a) * r),
+                 static_cast<int>(cx + std::cos(a) * r), static_cast<int>(cy + std::sin(a) * r), pal::kDryGrass.lo);
     }
-    img.fill(m, pal::kDryGrass.mid);
     img.outline(pal::kOutline);
     return img;
 }
@@ -376,6 +383,19 @@ Image gridPreview(const std::vector<Frame>& tiles, const std::vector<Frame>& obj
         const Image& o = objects[static_cast<size_t>(k)].img;
         int cx = x * 20 + 14, cy = (rows - 1 - y) * kHexH + 12 - (x % 2 ? 12 : 0) + 12 - static_cast<int>(off[k] * 20);
         img.blit(o, cx - o.width() / 2, cy - o.height() / 2);
+    }
+    // units stand half a hex above the hex centre, as the grid places them
+    std::vector<Frame> sheriff = humanSheet("211211", 7), bear = grizzlySheet(), ranger = humanSheet("111124", 5);
+    struct Stand {
+        const std::vector<Frame>* sheet;
+        int frame, x, y;
+        bool mirror;
+    };
+    for (const Stand& s : {Stand{&sheriff, 16, 2, 2, false}, Stand{&ranger, 32, 3, 3, false}, Stand{&bear, 8, 6, 3, true},
+                           Stand{&bear, 0, 7, 1, false}}) {
+        int cx = s.x * 20 + 14, cy = (rows - 1 - s.y) * kHexH + 12 - (s.x % 2 ? 12 : 0) + 12;
+        if (s.frame == 16) img.blit(cursor(0), cx - 16, cy - 14);
+        img.blit((*s.sheet)[static_cast<size_t>(s.frame)].img, cx - 16, cy - 12 - 16, s.mirror);
     }
     return img.scaled(2);
 }
