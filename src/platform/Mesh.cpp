@@ -2,9 +2,65 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/DrawHelpers.h"
 
 namespace platform {
+
+namespace {
+
+// Two triangles that make one axis-aligned, unrotated rectangle of texels, as a tile is.
+// The software renderer's triangle filler samples a texel short of the right and bottom edges,
+// so such quads go through its exact (and faster) rectangle copy instead.
+bool asRectangle(const std::vector<SDL_Vertex>& v, const int* tri, int texW, int texH, SDL_Rect& src, SDL_FRect& dst,
+                 int& flip) {
+    int ids[4];
+    int n = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (std::find(ids, ids + n, tri[k]) == ids + n) {
+            if (n == 4) return false;
+            ids[n++] = tri[k];
+        }
+    }
+    if (n != 4) return false;
+    constexpr float eps = 1e-3f;
+    const SDL_Vertex& a = v[static_cast<std::size_t>(ids[0])];
+    float x0 = a.position.x, y0 = a.position.y, x1 = x0, y1 = y0;
+    for (int id : ids) {
+        const SDL_FPoint& p = v[static_cast<std::size_t>(id)].position;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (x1 - x0 < eps || y1 - y0 < eps) return false;
+    float uAt[2] = {-1, -1}, vAt[2] = {-1, -1};
+    for (int id : ids) {
+        const SDL_Vertex& p = v[static_cast<std::size_t>(id)];
+        bool left = std::fabs(p.position.x - x0) < eps, right = std::fabs(p.position.x - x1) < eps;
+        bool top = std::fabs(p.position.y - y0) < eps, bottom = std::fabs(p.position.y - y1) < eps;
+        if (left == right || top == bottom) return false;  // not a corner
+        float& u = uAt[right ? 1 : 0];
+        float& t = vAt[bottom ? 1 : 0];
+        if ((u >= 0 && std::fabs(u - p.tex_coord.x) > 1e-5f) || (t >= 0 && std::fabs(t - p.tex_coord.y) > 1e-5f)) return false;
+        u = p.tex_coord.x;
+        t = p.tex_coord.y;
+    }
+    // Only whole texels: anything else keeps the general path.
+    auto texel = [](float c, int size, int& out) {
+        float f = c * static_cast<float>(size);
+        out = static_cast<int>(std::lround(f));
+        return std::fabs(f - static_cast<float>(out)) < 0.01f && out >= 0 && out <= size;
+    };
+    int ul, ur, vt, vb;
+    if (!texel(uAt[0], texW, ul) || !texel(uAt[1], texW, ur) || !texel(vAt[0], texH, vt) || !texel(vAt[1], texH, vb)) return false;
+    if (ul == ur || vt == vb) return false;
+    flip = (ul > ur ? SDL_FLIP_HORIZONTAL : 0) | (vt > vb ? SDL_FLIP_VERTICAL : 0);
+    src = {std::min(ul, ur), std::min(vt, vb), std::abs(ur - ul), std::abs(vb - vt)};
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
 
 void MeshRenderer::draw(RenderContext& ctx) {
     if (!mesh || !material || !material->mainTexture) return;
@@ -34,11 +90,43 @@ void MeshRenderer::draw(RenderContext& ctx) {
         if (ok) idx.insert(idx.end(), m.triangles.begin() + static_cast<long>(i), m.triangles.begin() + static_cast<long>(i) + 3);
     }
     if (idx.empty()) return;
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    // Triangles carry the tint in their vertices; rectangle copies take it from the texture.
+    auto modulate = [&](bool byTexture) {
+        SDL_SetTextureColorMod(t, byTexture ? col.r : 255, byTexture ? col.g : 255, byTexture ? col.b : 255);
+        SDL_SetTextureAlphaMod(t, byTexture ? col.a : 255);
+    };
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     bool clipped = draw::applyMask(ctx, *this);
-    SDL_RenderGeometry(ctx.renderer, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    if (!ctx.software) {
+        modulate(false);
+        SDL_RenderGeometry(ctx.renderer, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    } else {
+        // In triangle order: runs of general triangles between the rectangles.
+        std::vector<int> pending;
+        auto flush = [&] {
+            if (pending.empty()) return;
+            modulate(false);
+            SDL_RenderGeometry(ctx.renderer, t, verts.data(), static_cast<int>(verts.size()), pending.data(),
+                               static_cast<int>(pending.size()));
+            pending.clear();
+        };
+        std::size_t i = 0;
+        for (; i + 6 <= idx.size(); i += 6) {
+            SDL_Rect src;
+            SDL_FRect dst;
+            int flip = 0;
+            if (asRectangle(verts, &idx[i], tex.width(), tex.height(), src, dst, flip)) {
+                flush();
+                modulate(true);
+                if (flip == 0) SDL_RenderCopyF(ctx.renderer, t, &src, &dst);
+                else SDL_RenderCopyExF(ctx.renderer, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            } else {
+                pending.insert(pending.end(), idx.begin() + static_cast<long>(i), idx.begin() + static_cast<long>(i) + 6);
+            }
+        }
+        pending.insert(pending.end(), idx.begin() + static_cast<long>(i), idx.end());
+        flush();
+    }
     if (clipped) draw::clearMask(ctx);
 }
 

@@ -287,3 +287,35 @@ TEST_F(RenderTest, SlicedImageKeepsItsBordersAndSimpleOneStretches) {
     EXPECT_EQ(atScreen(c + Vector2{75, 25}), kRed);      // stretched: corners are 20 pixels
     EXPECT_EQ(atScreen(c + Vector2{100, 0}), kBlue);
 }
+
+TEST_F(RenderTest, TileQuadsShowEveryTexelOfTheirCellAndTakeTheTint) {
+    // A strip of four texels; two quads side by side, each showing one half of it.
+    std::vector<Color32> strip = {{10, 0, 0, 255}, {20, 0, 0, 255}, {30, 0, 0, 255}, {40, 0, 0, 255}};
+    auto mat = Material::create("Tiles");
+    mat->mainTexture = Texture::fromPixels(4, 1, strip);
+    auto mesh = std::make_shared<Mesh>();
+    for (int q = 0; q < 2; ++q) {
+        float x = static_cast<float>(q) * 2.0f, u = static_cast<float>(q) * 0.5f;
+        int b = static_cast<int>(mesh->vertices.size());
+        mesh->vertices.insert(mesh->vertices.end(), {{x, 0, 0}, {x + 2, 0, 0}, {x + 2, 1, 0}, {x, 1, 0}});
+        mesh->uv.insert(mesh->uv.end(), {{u, 0}, {u + 0.5f, 0}, {u + 0.5f, 1}, {u, 1}});
+        mesh->triangles.insert(mesh->triangles.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    Object& o = scene.create("tiles");
+    auto& mr = o.add<MeshRenderer>();
+    mr.mesh = mesh;
+    mr.material = mat;
+    frame();
+    // Each texel covers one world unit (20 pixels); sample the middle of each.
+    for (int texel = 0; texel < 4; ++texel) EXPECT_EQ(int{at({texel + 0.5f, 0.5f}).r}, int{strip[static_cast<std::size_t>(texel)].r}) << texel;
+
+    mat->mainTexture = Texture::fromPixels(4, 1, std::vector<Color32>(4, kWhite));
+    mr.color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    frame();
+    EXPECT_NEAR(at({0.5f, 0.5f}).r, 128, 2);
+
+    // Turned, the quads are no longer rectangles on screen and still draw.
+    o.setLocalRotation(30.0f);
+    frame();
+    EXPECT_NEAR(at({1.0f, 1.0f}).r, 128, 2);
+}
