@@ -80,7 +80,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             case SDL_MOUSEWHEEL: ie.kind = InputEvent::Kind::Wheel; ie.wheel = e.wheel.preciseY; break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (e.key.repeat != 0 && e.type == SDL_KEYDOWN) continue;
+                // Repeats pass on: Input ignores them for a held key, a text field's backspace uses them.
                 ie.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 ie.key = e.key.keysym.sym;
                 break;
