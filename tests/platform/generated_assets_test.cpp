@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
-
-#include <SDL_image.h>
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
 
 namespace {
 
@@ -50,10 +49,11 @@ protected:
     void SetUp() override { Assets::setRoot(HF_TEST_ASSET_DIR); }
     void TearDown() override { Assets::setRoot(""); }
 
-    static platform::SpriteSheetInfo sheet(const std::string& path) {
-        auto info = platform::loadSheetInfo(path);
-        if (!info) ADD_FAILURE() << "missing sheet " << path;
-        return info.value_or(platform::SpriteSheetInfo{});
+    using Sprites = std::vector<std::shared_ptr<platform::Sprite>>;
+    static Sprites sheet(const std::string& path) {
+        Sprites s = platform::Sprite::loadSheet(path);
+        if (s.empty()) ADD_FAILURE() << "missing sheet " << path;
+        return s;
     }
 
     static nlohmann::json index() {
@@ -63,22 +63,21 @@ protected:
     }
 };
 
-// Width and height from a PNG's header.
-std::pair<int, int> pngSize(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char h[24] = {};
-    in.read(reinterpret_cast<char*>(h), 24);
-    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-    return {be(16), be(20)};
+// True when some pixel of the sprite's rectangle is not fully transparent.
+bool drawsSomething(const platform::Sprite& sp) {
+    for (int y = sp.rect.y; y < sp.rect.y + sp.rect.h; ++y)
+        for (int x = sp.rect.x; x < sp.rect.x + sp.rect.w; ++x)
+            if (sp.texture->pixel(x, y).a != 0) return true;
+    return false;
 }
 
 TEST_F(GeneratedAssets, EveryUnitSlotHasTheWholeFrameLayout) {
     for (const char* path : kUnitSlots) {
-        auto info = sheet(path);
-        EXPECT_GE(info.frames.size(), 57u) << path;
-        for (const auto& f : info.frames) {
-            EXPECT_EQ(f.w, 32) << path;
-            EXPECT_EQ(f.h, 32) << path;
+        auto frames = sheet(path);
+        EXPECT_GE(frames.size(), 57u) << path;
+        for (const auto& f : frames) {
+            EXPECT_EQ(f->rect.w, 32) << path;
+            EXPECT_EQ(f->rect.h, 32) << path;
         }
     }
 }
@@ -98,33 +97,31 @@ TEST_F(GeneratedAssets, BattlefieldSheetsFitTheGrid) {
         {"Battle/WaterDeep", 1, 32, 32},  {"Battle/WhiteScreen", 1, 0, 0},  {"Map/TileMarker", 1, 16, 16},
     };
     for (const Case& c : cases) {
-        auto info = sheet(c.path);
-        ASSERT_EQ(info.frames.size(), c.frames) << c.path;
+        auto frames = sheet(c.path);
+        ASSERT_EQ(frames.size(), c.frames) << c.path;
         if (c.w) {
-            EXPECT_EQ(info.frames[0].w, c.w) << c.path;
+            EXPECT_EQ(frames[0]->rect.w, c.w) << c.path;
         }
         if (c.h) {
-            EXPECT_EQ(info.frames[0].h, c.h) << c.path;
+            EXPECT_EQ(frames[0]->rect.h, c.h) << c.path;
         }
     }
     // Columns stand 0.714 hex widths apart: about one world unit.
-    auto hex = sheet("Battle/HexWhite");
-    EXPECT_NEAR(hex.frames[0].w / hex.ppu * 0.714f, 1.0f, 0.01f);
+    EXPECT_NEAR(sheet("Battle/HexWhite")[0]->worldSize().x * 0.714f, 1.0f, 0.01f);
     // A bar moves down by up to 2.8 units under a mask of its own length.
-    auto bar = sheet("Battle/HealthBar");
-    EXPECT_FLOAT_EQ(bar.frames[0].h / bar.ppu, 2.8f);
+    EXPECT_FLOAT_EQ(sheet("Battle/HealthBar")[0]->worldSize().y, 2.8f);
+    EXPECT_FLOAT_EQ(sheet("Battle/BarMask")[0]->worldSize().y, 2.8f);
     // The tile marker covers one map tile, two world units.
-    auto marker = sheet("Map/TileMarker");
-    EXPECT_FLOAT_EQ(marker.frames[0].w / marker.ppu, 2.0f);
+    EXPECT_FLOAT_EQ(sheet("Map/TileMarker")[0]->worldSize().x, 2.0f);
 }
 
 TEST_F(GeneratedAssets, IconsEffectsAndInterfaceAreComplete) {
     auto icons = sheet("Icons/Items");
-    EXPECT_GE(icons.frames.size(), 45u);  // icon numbers up to 44 are in use
-    for (const auto& f : icons.frames) EXPECT_TRUE(f.w == 16 && f.h == 16);
+    EXPECT_GE(icons.size(), 45u);  // icon numbers up to 44 are in use
+    for (const auto& f : icons) EXPECT_TRUE(f->rect.w == 16 && f->rect.h == 16);
     for (int e = 0; e < 43; ++e) {
         std::string path = "Effects/Effect" + std::string(e < 10 ? "0" : "") + std::to_string(e);
-        EXPECT_FALSE(sheet(path).frames.empty()) << path;
+        EXPECT_FALSE(sheet(path).empty()) << path;
     }
     struct Case {
         const char* path;
@@ -138,32 +135,34 @@ TEST_F(GeneratedAssets, IconsEffectsAndInterfaceAreComplete) {
         {"UI/BarBack", 1, true}, {"UI/BarFill", 1, true},   {"UI/Cover", 1, false},   {"UI/Fade", 1, false},
     };
     for (const Case& c : cases) {
-        auto info = sheet(c.path);
-        ASSERT_EQ(info.frames.size(), c.frames) << c.path;
-        for (const auto& f : info.frames) {
-            bool sliced = f.border[0] > 0 && f.border[1] > 0 && f.border[2] > 0 && f.border[3] > 0;
-            EXPECT_EQ(sliced, c.stretches) << c.path;
+        auto frames = sheet(c.path);
+        ASSERT_EQ(frames.size(), c.frames) << c.path;
+        for (const auto& f : frames) {
+            const auto& b = f->border;
+            EXPECT_EQ(b[0] > 0 && b[1] > 0 && b[2] > 0 && b[3] > 0, c.stretches) << c.path;
             // the borders leave a middle to stretch
-            EXPECT_LT(f.border[0] + f.border[2], f.w + (c.stretches ? 0 : 1)) << c.path;
-            EXPECT_LT(f.border[1] + f.border[3], f.h + (c.stretches ? 0 : 1)) << c.path;
+            EXPECT_LT(b[0] + b[2], f->rect.w + (c.stretches ? 0 : 1)) << c.path;
+            EXPECT_LT(b[1] + b[3], f->rect.h + (c.stretches ? 0 : 1)) << c.path;
         }
     }
 }
 
-TEST_F(GeneratedAssets, EverySheetInTheIndexLiesInsideItsImage) {
+TEST_F(GeneratedAssets, EveryIndexedSheetHasVisibleFramesInsideItsImage) {
     auto idx = index();
     int sheets = 0;
     for (const auto& e : idx["assets"]) {
         if (!e.contains("frames")) continue;
         std::string path = e["path"];
-        auto file = Assets::resolve(path, AssetKind::SpriteSheet);
-        ASSERT_TRUE(file) << path;
-        auto [iw, ih] = pngSize(*file);
-        auto info = sheet(path);
-        EXPECT_EQ(info.frames.size(), e["frames"].get<size_t>()) << path;
-        for (const auto& f : info.frames) {
-            EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= iw && f.y + f.h <= ih) << path;
+        auto frames = sheet(path);
+        EXPECT_EQ(frames.size(), e["frames"].get<size_t>()) << path;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto& f = *frames[i];
+            const auto& r = f.rect;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= f.texture->width() &&
+                        r.y + r.h <= f.texture->height())
+                << path << " frame " << i;
             EXPECT_TRUE(f.pivot.x >= 0 && f.pivot.x <= 1 && f.pivot.y >= 0 && f.pivot.y <= 1) << path;
+            EXPECT_TRUE(drawsSomething(f)) << path << " frame " << i << " is blank";
         }
         ++sheets;
     }
@@ -188,20 +187,6 @@ TEST_F(GeneratedAssets, SoundsAndMusicDecodeAtTheirLengths) {
     platform::Audio::shared().close();
 }
 
-// The alpha of every pixel of the top-left tile of a sheet.
-std::vector<int> firstTileAlpha(const std::string& file, int size) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return {};
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    std::vector<int> alpha;
-    for (int y = 0; y < size && y < s->h; ++y)
-        for (int x = 0; x < size && x < s->w; ++x)
-            alpha.push_back(static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3]);
-    SDL_FreeSurface(s);
-    return alpha;
-}
-
 TEST_F(GeneratedAssets, TilesetsDescribeTheirSheetsAndShareTheRoleIds) {
     auto rolesText = Assets::readText("Maps/TileRoles");
     ASSERT_TRUE(rolesText);
@@ -214,13 +199,12 @@ TEST_F(GeneratedAssets, TilesetsDescribeTheirSheetsAndShareTheRoleIds) {
         ASSERT_TRUE(text) << folder;
         auto ts = nlohmann::json::parse(*text);
         std::string image = ts["image"];
-        auto file = Assets::resolve(std::string(folder) + image.substr(0, image.rfind('.')), AssetKind::Texture);
-        ASSERT_TRUE(file) << folder;
-        auto [w, h] = pngSize(*file);
+        auto tex = platform::Texture::load(std::string(folder) + image.substr(0, image.rfind('.')));
+        ASSERT_TRUE(tex) << folder;
         const int count = ts["tilecount"];
         EXPECT_EQ(ts["tilewidth"], size);
         EXPECT_EQ(ts["tileheight"], size);
-        EXPECT_EQ(count, (w / size) * (h / size)) << folder;
+        EXPECT_EQ(count, (tex->width() / size) * (tex->height() / size)) << folder;
         for (const auto& t : ts["tiles"]) {
             const int id = t["id"];
             EXPECT_TRUE(id > 0 && id < count) << folder;
@@ -235,9 +219,10 @@ TEST_F(GeneratedAssets, TilesetsDescribeTheirSheetsAndShareTheRoleIds) {
                 EXPECT_GT(f["duration"], 0);
             }
         }
-        auto alpha = firstTileAlpha(*file, size);
-        ASSERT_EQ(alpha.size(), static_cast<size_t>(size * size)) << folder;
-        for (int a : alpha) EXPECT_EQ(a, 0) << folder << ": tile 0 must be empty";
+        int opaque = 0;  // tile 0, the empty cell, must be fully transparent
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) opaque += tex->pixel(x, y).a != 0;
+        EXPECT_EQ(opaque, 0) << folder;
     }
 }
 
