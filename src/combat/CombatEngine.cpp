@@ -3,18 +3,25 @@
 #include <algorithm>
 
 #include "platform/Image.h"
+#include "battlefield/CombatGridClass.h"
+#include "combat/CombatUnitClass.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
+#include "shell/SoundClass.h"
 #include "shell/MusicClass.h"
 
 void CombatEngine::Init() {
     Sound = GameEngine::Ptr_GameEngine->Sound;
     Music = GameEngine::Ptr_GameEngine->Music;
+    if (Ptr_Grid != nullptr) Grid = Ptr_Grid->get<CombatGridClass>();
+    if (Grid != nullptr && Ptr_HexObj != nullptr) Grid->Init(*Ptr_HexObj, *Ptr_Grid);
     platform::Log::line("CombatEngine Init()");
 }
 
-void CombatEngine::UpdateCombatEngine(float /*time*/) {}
+void CombatEngine::UpdateCombatEngine(float time) {
+    if (Grid != nullptr) Grid->UpdateGrid(time);
+}
 
 void CombatEngine::AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, UnitGFXDirection direction) {
     bool queued = std::any_of(CombatCue.begin(), CombatCue.end(),
@@ -53,4 +60,73 @@ void CombatEngine::SetColorAllButtons(platform::Color col) {
 bool CombatEngine::IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes) {
     return std::any_of(Ptr_Hexes.begin(), Ptr_Hexes.end(),
                        [&](const Coords& c) { return c.x == x && c.y == y; });
+}
+
+int CombatEngine::CheckHexForUnit(int x, int y) const {
+    for (std::size_t i = 0; i < Units.size(); ++i) {
+        if (Units[i] && Units[i]->hex.x == x && Units[i]->hex.y == y) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::shared_ptr<CombatUnitClass> CombatEngine::GetUnitPtrInHex(int x, int y, const UnitList* ptr_units) const {
+    const UnitList& list = ptr_units != nullptr ? *ptr_units : Units;
+    for (const auto& u : list) {
+        if (u && u->hex.x == x && u->hex.y == y) return u;
+    }
+    return nullptr;
+}
+
+namespace {
+constexpr float HEX_PICK_RADIUS = 1.6f;
+}
+
+void CombatEngine::PointerDown(platform::Vector2 pos, platform::PointerButton b) {
+    if (Grid == nullptr) return;
+    Coords hex = Grid->GetHexForScreenPos(pos, HEX_PICK_RADIUS);
+    if (hex.x == -1 || hex.y == -1) return;
+    PressHex(hex.x, hex.y, b);
+}
+
+void CombatEngine::PointerUp(platform::Vector2 pos, platform::PointerButton b) {
+    if (Grid != nullptr) {
+        Coords hex = Grid->GetHexForScreenPos(pos, HEX_PICK_RADIUS);
+        ReleaseHex(hex.x, hex.y, b);
+    }
+    Status.Grid_Drag = false;
+}
+
+// Scrolling phases with nothing picked up drag the grid; while that flag is set, the hex under
+// the pointer is not acted on when the drag ends.
+void CombatEngine::Drag(platform::Vector2 movepos, platform::Vector2 /*worldpos*/) {
+    if (pressedunit != -1) return;
+    switch (Status.Phase) {
+        case PHASE_PLAYERSETUNITS:
+        case PHASE_MOVEUNIT:
+        case PHASE_CONFIRMMOVE:
+        case PHASE_INFOUNITSELECT:
+        case PHASE_SELECTCASTRANGE:
+        case PHASE_CONFIRMCASTAREA:
+            Status.Grid_Drag = true;
+            if (Grid != nullptr) Grid->DragGrid(movepos);
+            break;
+        default: break;
+    }
+}
+
+void CombatEngine::PressHex(int x, int y, platform::PointerButton b) {
+    if (Status.Grid_Drag) return;
+    if (b == platform::PointerButton::Right) {
+        int unit = CheckHexForUnit(x, y);
+        if (Status.Phase == PHASE_MOVEUNIT && unit != -1) {
+            if (Sound != nullptr) Sound->Play(12);
+            SetPhase(PHASE_UNITINFORCLICK, unit);
+        }
+        return;
+    }
+}
+
+void CombatEngine::ReleaseHex(int /*x*/, int /*y*/, platform::PointerButton b) {
+    if (b == platform::PointerButton::Right || Status.Grid_Drag) return;
+    pressedunit = -1;
 }

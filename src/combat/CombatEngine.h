@@ -12,6 +12,7 @@
 #include "model/UnitGFXDirection.h"
 #include "platform/Color.h"
 #include "platform/Object.h"
+#include "platform/PointerEvents.h"
 #include "platform/Vec.h"
 
 class SoundClass;
@@ -165,6 +166,18 @@ public:
     void SetColorAllButtons(platform::Color col);
 
     static bool IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes);
+
+    // Who stands where: the index in Units of the first unit on (x, y), or -1; the first unit of
+    // the list (Units when none is given) on (x, y), dead ones included, or nothing.
+    int CheckHexForUnit(int x, int y) const;
+    std::shared_ptr<CombatUnitClass> GetUnitPtrInHex(int x, int y, const UnitList* ptr_units = nullptr) const;
+
+    // Grid input: points are grid-local, drags are the previous minus the current screen position.
+    void PointerDown(platform::Vector2 pos, platform::PointerButton b);
+    void PointerUp(platform::Vector2 pos, platform::PointerButton b);
+    void Drag(platform::Vector2 movepos, platform::Vector2 worldpos);
+    void PressHex(int x, int y, platform::PointerButton b);
+    void ReleaseHex(int x, int y, platform::PointerButton b);
 
 private:
     std::array<platform::Object*, 9> Buttons() const {

@@ -17,3 +17,4 @@ GameEngine& BuildGameScene(platform::Scene& scene);
 GameEngine& BuildShellObjects(platform::Scene& scene);
 void BuildConsole(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);

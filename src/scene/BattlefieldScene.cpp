@@ -1,0 +1,124 @@
+// The battlefield's share of the scene: the grid object with its hex template, the unit layer and
+// the hex cursor, the input surface over the grid and the battle's popups.
+#include "battlefield/BattlePopups.h"
+#include "battlefield/CombatGridClass.h"
+#include "battlefield/GridWindow.h"
+#include "combat/CombatEngine.h"
+#include "platform/Button.h"
+#include "platform/SpriteRenderer.h"
+#include "scene/GameScene.h"
+#include "scene/SceneHelpers.h"
+#include "shell/GameEngine.h"
+#include "shell/MenuClass.h"
+
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::Vector2;
+using platform::Vector3;
+
+// The grid is 13 x 12 hexes of 28 x 24 pixels: 13.4 by 15 world units, which leaves the lower
+// part of the screen to the battle buttons.
+constexpr int GRID_WIDTH = 13;
+constexpr int GRID_HEIGHT = 12;
+// Canvas pixels per world unit at the shell's camera size.
+constexpr float PX_PER_UNIT = scene::REF_H / (2.0f * CAMERA_ORTHOGRAPHIC_SIZE);
+const Color POPUP_COLOR(0.16f, 0.11f, 0.08f, 0.92f);
+const Color TEXT_COLOR(1.0f, 0.95f, 0.8f, 1.0f);
+
+platform::SpriteRenderer& SpriteOn(Object& o, const char* sprite, const char* layer, int order) {
+    auto& r = o.add<platform::SpriteRenderer>();
+    r.sprite = platform::Sprite::load(sprite);
+    r.setSorting(layer, order);
+    return r;
+}
+
+Object& TextLine(platform::Scene& s, const char* name, Object& parent, Vector2 pos, Vector2 size, int fontSize) {
+    Object& o = scene::Widget(s, name, &parent, pos, size);
+    scene::Text(o, "", fontSize, TEXT_COLOR);
+    return o;
+}
+
+// A hidden box: a plain panel, or a framed one that catches the pointer.
+Object& Popup(platform::Scene& s, const char* name, Object& parent, Vector2 pos, Vector2 size, bool framed = false) {
+    Object& o = scene::Widget(s, name, &parent, pos, size);
+    if (framed) scene::Sliced(o, "UI/Panel");
+    else scene::Panel(o, POPUP_COLOR).raycastTarget = false;
+    o.setActive(false);
+    return o;
+}
+
+void BuildGrid(platform::Scene& s, CombatEngine& combat, Object& combatObj) {
+    Object& hexTemplate = s.create("HexTemplate", &combatObj);
+    SpriteOn(hexTemplate, "Battle/HexWhite", "Tiles", 0);
+    hexTemplate.setActive(false);
+
+    Object& gridObj = s.create("Obj_Grid", &combatObj);
+    CombatGridClass& grid = gridObj.add<CombatGridClass>();
+    grid.Width = GRID_WIDTH;
+    grid.Height = GRID_HEIGHT;
+
+    Object& units = s.create("Obj_Units", &gridObj);
+
+    // The cursor: a faint fill over the ground, its back half behind the unit on the hex and its
+    // front half over it.
+    Object& lense = s.create("HexLense", &gridObj);
+    SpriteOn(lense, "Battle/HexWhite", "Tiles", 10000).color = Color(1.0f, 1.0f, 1.0f, 0.25f);
+    Object& top = s.create("LenseTop", &lense);
+    SpriteOn(top, "Battle/HexCursorBack", "Sprites", 10);
+    Object& bottom = s.create("LenseBottom", &lense);
+    SpriteOn(bottom, "Battle/HexCursorFront", "Sprites", 45);
+    lense.setActive(false);
+    grid.HexLense = &lense;
+    grid.LenseTop = &top;
+    grid.LenseBottom = &bottom;
+
+    combat.Ptr_Grid = &gridObj;
+    combat.Ptr_HexObj = &hexTemplate;
+    combat.Ptr_Units = &units;
+}
+
+void BuildBattleWindows(platform::Scene& s, CombatEngine& combat, Object& window) {
+    // The input surface covers the grid's rectangle (plus a margin), centred on its middle.
+    const Vector2 gridCentre = CombatGridClass::FIXED_GRID_POSITION + Vector2(6.68f, 7.5f - 0.6f);
+    Object& surface = scene::Widget(s, "Ptr_GridWindow", &window, gridCentre * PX_PER_UNIT,
+                                    Vector2(14.4f, 16.0f) * PX_PER_UNIT);
+    scene::Panel(surface, Color::clear());
+    surface.add<GridWindow>();
+    combat.Ptr_GridWindow = &surface;
+
+    Object& name = Popup(s, "Ptr_SpellNamePopup", window, Vector2(0.0f, 400.0f), Vector2(320.0f, 44.0f));
+    name.add<NamePopupClass>().Ptr_Name = &TextLine(s, "Name", name, Vector2(0.0f, 0.0f), Vector2(300.0f, 40.0f), 20);
+    combat.Ptr_SpellNamePopup = &name;
+
+    Object& area = Popup(s, "Ptr_AreaPopup", window, Vector2(-170.0f, 440.0f), Vector2(170.0f, 64.0f));
+    auto& areaPopup = area.add<AreaPopupClass>();
+    areaPopup.Ptr_Range = &TextLine(s, "Range", area, Vector2(0.0f, 14.0f), Vector2(160.0f, 26.0f), 16);
+    areaPopup.Ptr_Area = &TextLine(s, "Area", area, Vector2(0.0f, -14.0f), Vector2(160.0f, 26.0f), 16);
+
+    Object& info = Popup(s, "Ptr_InfoPopup", window, Vector2(170.0f, 430.0f), Vector2(170.0f, 84.0f));
+    auto& infoPopup = info.add<InfoPopupClass>();
+    infoPopup.Ptr_Hexes = &TextLine(s, "Hexes", info, Vector2(0.0f, 24.0f), Vector2(160.0f, 24.0f), 16);
+    infoPopup.Ptr_Allies = &TextLine(s, "Allies", info, Vector2(0.0f, 0.0f), Vector2(160.0f, 24.0f), 16);
+    infoPopup.Ptr_Enemies = &TextLine(s, "Enemies", info, Vector2(0.0f, -24.0f), Vector2(160.0f, 24.0f), 16);
+
+    Object& dialog = Popup(s, "Ptr_CombatDialog", window, Vector2(0.0f, 60.0f), Vector2(460.0f, 230.0f), true);
+    auto& box = dialog.add<CombatDialogWindow>();
+    Object& text = TextLine(s, "Text", dialog, Vector2(0.0f, 30.0f), Vector2(420.0f, 140.0f), 18);
+    box.Ptr_Text = &text;
+    Object& ok = scene::Widget(s, "Btn_DialogOK", &dialog, Vector2(0.0f, -80.0f), Vector2(120.0f, 44.0f));
+    scene::Sliced(ok, "UI/Button");
+    ok.add<platform::Button>().addClickHandler([&box] { box.Close(); });
+    TextLine(s, "Label", ok, Vector2(0.0f, 0.0f), Vector2(110.0f, 40.0f), 18).get<platform::Label>()->text = "OK";
+    combat.Ptr_CombatDialog = &dialog;
+}
+
+}  // namespace
+
+void BuildBattlefield(platform::Scene& s, GameEngine& root, MenuClass& menu) {
+    Object& combatObj = *root.Obj_CombatEngine;
+    CombatEngine& combat = *combatObj.get<CombatEngine>();
+    BuildGrid(s, combat, combatObj);
+    if (menu.Window_Combat != nullptr) BuildBattleWindows(s, combat, *menu.Window_Combat);
+}
