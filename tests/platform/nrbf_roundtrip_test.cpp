@@ -40,3 +40,110 @@ TEST(NrbfRoundTrip, NullsAndEmptiesStayWhatTheyWere) {
     EXPECT_EQ(r.value->fog.length0(), 0);
     EXPECT_EQ(sample::printed(*r.value), sample::printed(in));
 }
+
+namespace {
+
+struct Leaf {
+    static constexpr const char* nrbfName = "Holder+Leaf";
+    std::int16_t n = 0;
+    std::int64_t big = 0;
+    template <class V>
+    void nrbfMembers(V& v) {
+        v("n", n);
+        v("big", big);
+    }
+    bool operator==(const Leaf&) const = default;
+};
+
+// The member forms the sample graph does not use.
+struct Holder {
+    static constexpr const char* nrbfName = "Holder";
+    enum class Small : std::int8_t { Low = -5, High = 5 };
+    friend constexpr const char* nrbfEnumName(Small) { return "Holder+Small"; }
+
+    Leaf value;
+    std::optional<Leaf> maybe;
+    std::optional<Leaf> none;
+    std::unique_ptr<Leaf> owned;
+    std::array<Leaf, 2> pair{};
+    std::array<bool, 3> bits{};
+    std::vector<Leaf> leaves;
+    std::vector<Leaf> leafList;
+    std::vector<std::unique_ptr<Leaf>> ownedList;
+    std::optional<std::vector<std::uint16_t>> noNumbers;
+    std::optional<platform::nrbf::Grid<std::int16_t>> noTiles;
+    platform::nrbf::Grid<std::int16_t> tiles;
+    Small small = Small::Low;
+    std::uint32_t u32 = 0;
+    std::uint64_t u64 = 0;
+    std::int8_t s8 = 0;
+
+    template <class V>
+    void nrbfMembers(V& v) {
+        v("value", value);
+        v("maybe", maybe);
+        v("none", none);
+        v("owned", owned);
+        v("pair", pair);
+        v("bits", bits);
+        v("leaves", leaves);
+        v("leafList", leafList, nrbf::AsList{8});
+        v("ownedList", ownedList);
+        v("noNumbers", noNumbers);
+        v("noTiles", noTiles);
+        v("tiles", tiles);
+        v("small", small);
+        v("u32", u32);
+        v("u64", u64);
+        v("s8", s8);
+    }
+};
+
+}  // namespace
+
+TEST(NrbfRoundTrip, LessCommonFormsReadBack) {
+    Holder in;
+    in.value = {1, -1};
+    in.maybe = Leaf{2, 1LL << 40};
+    in.owned = std::make_unique<Leaf>(Leaf{3, 0});
+    in.pair = {Leaf{4, 0}, Leaf{5, 0}};
+    in.bits = {true, false, true};
+    in.leaves = {Leaf{6, 0}};
+    in.leafList = {Leaf{7, 0}, Leaf{8, 0}};
+    in.ownedList.push_back(std::make_unique<Leaf>(Leaf{9, 0}));
+    in.ownedList.push_back(nullptr);
+    in.tiles = platform::nrbf::Grid<std::int16_t>(2, 3, -4);
+    in.tiles.at(1, 2) = 300;
+    in.small = Holder::Small::High;
+    in.u32 = 4000000000u;
+    in.u64 = ~0ull;
+    in.s8 = -100;
+
+    auto r = nrbf::read<Holder>(nrbf::write(in));
+    ASSERT_TRUE(r.ok()) << r.error;
+    const Holder& h = *r.value;
+    EXPECT_EQ(h.value, in.value);
+    EXPECT_EQ(h.maybe, in.maybe);
+    EXPECT_FALSE(h.none);
+    ASSERT_TRUE(h.owned);
+    EXPECT_EQ(*h.owned, *in.owned);
+    EXPECT_EQ(h.pair, in.pair);
+    EXPECT_EQ(h.bits, in.bits);
+    EXPECT_EQ(h.leaves, in.leaves);
+    EXPECT_EQ(h.leafList, in.leafList);
+    ASSERT_EQ(h.ownedList.size(), 2u);
+    EXPECT_EQ(h.ownedList[0]->n, 9);
+    EXPECT_EQ(h.ownedList[1], nullptr);
+    EXPECT_FALSE(h.noNumbers);
+    EXPECT_FALSE(h.noTiles);
+    EXPECT_EQ(h.tiles, in.tiles);
+    EXPECT_EQ(h.small, Holder::Small::High);
+    EXPECT_EQ(h.u32, in.u32);
+    EXPECT_EQ(h.u64, in.u64);
+    EXPECT_EQ(h.s8, in.s8);
+
+    in.leafList.resize(9);
+    auto over = nrbf::read<Holder>(nrbf::write(in));
+    EXPECT_FALSE(over.ok()) << "a list beyond its declared bound";
+    EXPECT_NE(over.error.find("more than 8"), std::string::npos) << over.error;
+}

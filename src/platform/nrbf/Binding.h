@@ -20,7 +20,8 @@
 //   T, std::optional<T>                      an object of class T that nobody else shares
 //   std::unique_ptr<T>                       the same, nullable
 //   std::shared_ptr<T>                       nullable; one object shared in memory is written
-//                                            once and shared again after reading
+//                                            once and shared again after reading (an object
+//                                            that reaches itself is refused when reading)
 //   std::array<E, N>                         an array of exactly N (E a primitive or one of the
 //                                            class forms above)
 //   std::vector<E>, std::optional<std::vector<E>>
@@ -29,6 +30,8 @@
 // A third argument picks the form and the bound of a vector: v("parties", parties, AsList{})
 // makes a list of numbers, v("slots", slots, AsArray{200}) an array of at most 200. Lists and
 // arrays of classes hold at most kDefaultMaxCount elements unless a bound says otherwise.
+// A list is written with the capacity appending would have given it (0, 4, 8, 16, ...); any
+// capacity is accepted when reading.
 // A property's hidden field is named as the platform names it: backingField("loaded").
 #include <array>
 #include <concepts>

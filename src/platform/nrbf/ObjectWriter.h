@@ -3,6 +3,7 @@
 // references in the order they were met. Shared objects and equal strings are written once.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -192,8 +193,9 @@ private:
                 out_.primitiveArray(id, primitiveOf<E>(), length, items);
                 return;
             }
-            std::vector<E> whole(items, items + n);
-            whole.resize(capacity, E{});
+            // The places beyond the count are zero.
+            std::vector<std::uint8_t> whole(capacity * sizeof(E), 0);
+            if (n) std::memcpy(whole.data(), items, n * sizeof(E));
             out_.primitiveArray(id, primitiveOf<E>(), length, whole.data());
         } else {
             out_.classArray(id, length, ClassOf<E>::type::nrbfName, kLibraryId);

@@ -35,9 +35,9 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             out_.push_back(v ? 1 : 0);
         } else {
-            std::uint8_t b[sizeof(T)];
-            std::memcpy(b, &v, sizeof(T));
-            out_.insert(out_.end(), b, b + sizeof(T));
+            std::size_t at = out_.size();
+            out_.resize(at + sizeof(T));
+            std::memcpy(out_.data() + at, &v, sizeof(T));
         }
     }
     void raw(const void* data, std::size_t size) {
