@@ -130,7 +130,7 @@ struct Pt {
 
 class Figure {
 public:
-    Figure(const Look& l, Facing f, Pose p, int step) : L(l), face(f), pose(p), step(step), v(viewOf(f)) {
+    Figure(const Look& l, Facing f, Pose p, int step) : L(l), pose(p), step(step), v(viewOf(f)) {
         if (L.burly) v.halfW += 1;  // brawlers are broad
     }
 
@@ -327,7 +327,7 @@ private:
         float hw = v.halfW;
         Mask body = m();
         body.rect(static_cast<int>(cx() - hw), t, static_cast<int>(cx() + hw - 1), b);
-        img.paint(body, L.sleeveless && !L.fringe ? L.shirt : L.shirt);
+        img.paint(body, L.shirt);
         int x0 = static_cast<int>(cx() - hw), x1 = static_cast<int>(cx() + hw - 1);
         if (L.coat) {
             Mask c = m();
@@ -567,7 +567,6 @@ private:
     }
 
     const Look& L;
-    Facing face;
     Pose pose;
     int step;
     View v;
