@@ -292,9 +292,7 @@ Frames arrows(const Ramp& r, int n, bool up) {
 }
 
 Frames flames(const Ramp& r, int n, unsigned seed) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        Image img(32, 32);
+    return animate(n, 32, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Rng g(seed + static_cast<unsigned>(f));
         for (int i = 0; i < 7; ++i) {
             float x = 6 + i * 3.3f, h = g.between(6, 14);
@@ -305,9 +303,7 @@ Frames flames(const Ramp& r, int n, unsigned seed) {
             in.polygon({{x - 1, 29}, {x + 1, 29}, {x, 29 - h * 0.5f}});
             img.fill(in, r.hi);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames cloud(const Ramp& r, int n, unsigned seed) {
@@ -348,24 +344,18 @@ Image arrowUp() {
 }
 
 Frames streak(const Ramp& r, int w, int h, int n) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        Image img(w, h);
+    return animate(n, w, h, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Mask m(w, h), core(w, h);
         m.polygon({{w / 2.0f, 0}, {w - 1.0f, h * 0.3f}, {w / 2.0f + 1, static_cast<float>(h)}, {w / 2.0f - 1, static_cast<float>(h)}, {1, h * 0.3f}});
         core.rect(w / 2 - 1, 2, w / 2, h - 4);
         img.fill(m, f % 2 ? r.mid : r.lo);
         img.fill(core, r.hi);
         img.set(w / 2, 1, pal::kWhite);
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames star(int n) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        Image img(14, 14);
+    return animate(n, 14, 14, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Mask m(14, 14);
         float a0 = f * kPi / (2 * n);
         std::vector<std::pair<float, float>> pts;
@@ -377,15 +367,11 @@ Frames star(int n) {
         img.paint(m, pal::kSteel);
         img.set(7, 7, pal::kOutline);
         img.outline(pal::kOutline);
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames meteorRock(int n) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        Image img(20, 32);
+    return animate(n, 20, 32, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Mask trail(20, 32), rock(20, 32);
         trail.polygon({{4, 10}, {16, 10}, {10 + (f % 2 ? 2.0f : -2.0f), 31}});
         rock.ellipse(10, 8, 6, 6);
@@ -395,15 +381,11 @@ Frames meteorRock(int n) {
         img.fill(in, pal::kFire.hi);
         img.paint(rock, pal::kMud);
         img.outline(pal::kFire.lo);
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames flameStream(int n) {
-    Frames out;
-    for (int f = 0; f < n; ++f) {
-        Image img(24, 56);
+    return animate(n, 24, 56, [&](Image& img, [[maybe_unused]] float t, [[maybe_unused]] int f) {
         Rng g(static_cast<std::uint64_t>(f) + 70);
         for (int i = 0; i < 9; ++i) {
             float y = 54 - i * 6.0f, rr = 3 + i * 0.9f;
@@ -414,9 +396,7 @@ Frames flameStream(int n) {
             in.ellipse(12, y, rr * 0.5f, rr * 0.5f);
             img.fill(in, pal::kFire.hi);
         }
-        out.push_back(img);
-    }
-    return out;
+    });
 }
 
 Frames bomb(int n) {
