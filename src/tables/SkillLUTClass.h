@@ -9,6 +9,8 @@
 
 #include "model/ByteColor.h"
 
+class UnitClass;
+
 class SkillLUTClass {
 public:
     static constexpr int TABLE_MAX = 150;
@@ -174,9 +176,13 @@ public:
 
     std::array<SkillInfo, TABLE_MAX> Table{};
 
+    // The skill window's texts for one skill of one unit (SkillDescriptions.h).
+    class SkillDesc;
+
     SkillLUTClass() = default;
     // Writes the rows of every skill in use over the constructor values.
     void Init();
+    SkillDesc GetSkillDesc(UnitClass& Ptr_U, std::uint8_t skill) const;
 
     // The row of a skill id; an id outside the table (a damaged save) reads row 0.
     const SkillInfo& Row(int id) const {
