@@ -249,3 +249,48 @@ TEST(NrbfDamage, FailedReadLeavesTheTargetAlone) {
     EXPECT_EQ(target.items.size(), before.items.size());
     EXPECT_EQ(target.fog, before.fog);
 }
+
+// Forms other writers use that ours does not: a primitive array as a general array record,
+// a library record met only when first needed, a reference to a string stored later, long
+// null runs and single nulls.
+TEST(NrbfDamage, OtherValidFormsAreAccepted) {
+    auto bytes = [] {
+        std::vector<std::uint8_t> out;
+        RecordWriter w(out);
+        w.header(1);
+        w.library(7, nrbf::kLibraryName);
+        w.classWithMembersAndTypes(1, nrbf::layoutOf<Bag>(), 7);
+        w.reference(3);
+        w.reference(5);
+        w.library(8, nrbf::kLibraryName);
+        w.classWithMembersAndTypes(3, nrbf::detail::listLayout<std::shared_ptr<Node>>(), 8);
+        w.reference(4);
+        w.value<std::int32_t>(2);
+        w.value<std::int32_t>(9);
+        w.classArray(4, 300, "Node", 8);
+        w.null();
+        w.classWithMembersAndTypes(-6, nrbf::layoutOf<Node>(), 7);  // in place, below zero
+        w.value<std::int32_t>(42);
+        w.reference(9);
+        w.nulls(298);
+        // fixed: rank-1 general array of Int16.
+        w.raw("\x07\x05\x00\x00\x00\x00\x01\x00\x00\x00\x03\x00\x00\x00\x00\x07", 16);
+        w.value<std::int16_t>(1);
+        w.value<std::int16_t>(2);
+        w.value<std::int16_t>(3);
+        w.classWithId(9, -6);
+        w.value<std::int32_t>(43);
+        w.null();
+        w.end();
+        return out;
+    }();
+    auto r = nrbf::read<Bag>(bytes);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.value->nodes.size(), 2u);
+    EXPECT_EQ(r.value->nodes[0], nullptr);
+    ASSERT_TRUE(r.value->nodes[1]);
+    EXPECT_EQ(r.value->nodes[1]->value, 42);
+    ASSERT_TRUE(r.value->nodes[1]->next);
+    EXPECT_EQ(r.value->nodes[1]->next->value, 43);
+    EXPECT_EQ(r.value->fixed, (std::array<std::int16_t, 3>{1, 2, 3}));
+}
