@@ -46,6 +46,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent != nullptr && (newParent == this || newParent->isDescendantOf(*this))) return;
     Vector3 world = worldPosition();
     float worldRot = worldRotation();
+    Vector2 worldScl = worldScale();
     bool wasActive = activeInHierarchy();
 
     std::shared_ptr<Object> self;
@@ -71,6 +72,10 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         setWorldPosition(world);
         float parentRot = parent_ != nullptr ? parent_->worldRotation() : 0.0f;
         rotationZ_ = worldRot - parentRot;
+        // The size on screen stays too; a zero parent scale leaves the local scale alone.
+        Vector2 parentScl = parent_ != nullptr ? parent_->worldScale() : Vector2{1.0f, 1.0f};
+        if (parentScl.x != 0.0f) localScale_.x = worldScl.x / parentScl.x;
+        if (parentScl.y != 0.0f) localScale_.y = worldScl.y / parentScl.y;
     }
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && active_) notifyActiveChange(nowActive);

@@ -96,7 +96,8 @@ public:
     const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     Object* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
-    // Re-parent (nullptr: a root of the scene); keeps the world position unless keepWorld is false.
+    // Re-parent (nullptr: a root of the scene); keeps the world position, rotation and scale
+    // unless keepWorld is false, which keeps the local ones.
     void setParent(Object* newParent, bool keepWorld = true);
     // Direct child by name, or a path "a/b/c"; inactive ones included.
     Object* findChild(std::string_view path) const;

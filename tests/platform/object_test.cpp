@@ -91,6 +91,22 @@ TEST(ObjectTree, ParentingKeepsWorldPositionUnlessAskedNotTo) {
     d.setParent(&p, false);
     EXPECT_FLOAT_EQ(d.worldPosition().x, 11);
     EXPECT_FLOAT_EQ(d.worldPosition().y, 6);
+    // Under a scaled, rotated parent the world rotation and size stay as well.
+    Object& canvas = scene.create("canvas");
+    canvas.setLocalScale({2, 4, 1});
+    canvas.setLocalRotation(90);
+    Object& icon = scene.create("icon");
+    icon.setLocalPosition({3, 1});
+    icon.setLocalRotation(30);
+    icon.setParent(&canvas);
+    EXPECT_NEAR(icon.worldPosition().x, 3, 1e-5f);
+    EXPECT_NEAR(icon.worldPosition().y, 1, 1e-5f);
+    EXPECT_FLOAT_EQ(icon.worldRotation(), 30);
+    EXPECT_FLOAT_EQ(icon.worldScale().x, 1);
+    EXPECT_FLOAT_EQ(icon.localScale().x, 0.5f);
+    icon.setParent(nullptr);
+    EXPECT_EQ(icon.localScale(), Vector3(1, 1, 1));
+    EXPECT_NEAR(icon.localPosition().x, 3, 1e-5f);
 }
 
 namespace {
