@@ -86,7 +86,7 @@ FileResult replace(const std::string& path, const std::uint8_t* data, std::size_
 std::string Files::dataFolder() {
     if (!dataFolderOverride().empty()) return dataFolderOverride();
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory spec ignores relative values.
+    // XDG says relative values are to be ignored.
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/HexFrontier";
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/HexFrontier";
