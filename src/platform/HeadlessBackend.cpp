@@ -9,7 +9,8 @@
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(int width, int height, float frameTime) : frameTime_(frameTime) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888, as our textures: SDL's software blitters have their fast paths for it.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_ == nullptr) Log::line(std::string("Headless: cannot make a software renderer: ") + SDL_GetError());
     else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -62,8 +63,11 @@ void HeadlessBackend::key(int sdlKey, bool down) {
 
 Color32 HeadlessBackend::pixel(int x, int y) const {
     if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch + 4 * x;
-    return {p[0], p[1], p[2], p[3]};
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch;
+    Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
+    Color32 c;
+    SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 bool HeadlessBackend::savePng(const std::string& path) const {

@@ -75,12 +75,18 @@ Color32 Texture::pixel(int x, int y) const {
 }
 
 SDL_Texture* Texture::upload(SDL_Renderer* r, const std::vector<Color32>& px) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    // ARGB8888: the format SDL's software blitters are fastest with (scaled copies above all).
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (t == nullptr) {
         Log::line(std::string("Texture: cannot upload ") + name_ + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, px.data(), width_ * 4);
+    std::vector<Uint32> packed(px.size());
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const Color32& c = px[i];
+        packed[i] = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+    }
+    SDL_UpdateTexture(t, nullptr, packed.data(), width_ * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
