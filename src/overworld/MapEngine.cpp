@@ -2,10 +2,7 @@
 
 #include <string>
 
-#if __has_include("model/SaveDataClass.h")
 #include "model/SaveDataClass.h"
-#define HF_HAVE_SAVE_DATA 1
-#endif
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
@@ -13,11 +10,7 @@
 #include "shell/MenuClass.h"
 #include "windows/ControlPadClass.h"
 
-#ifdef HF_HAVE_SAVE_DATA
 MapEngine::MapEngine() : SaveData(std::make_shared<SaveDataClass>()) {}
-#else
-MapEngine::MapEngine() = default;
-#endif
 
 MapEngine::~MapEngine() = default;
 
@@ -40,11 +33,9 @@ void MapEngine::UpdateMapEngine(float time) {
 }
 
 void MapEngine::CloseCurrentMap() {
-#ifdef HF_HAVE_SAVE_DATA
     if (SaveData->currentmap <= 0) return;
     platform::Log::line("Closing map " + std::to_string(SaveData->currentmap));
     SaveData->currentmap = 0;
-#endif
 }
 
 void MapEngine::EndGame() {

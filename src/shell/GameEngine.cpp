@@ -6,10 +6,10 @@
 #include "model/ItemLUTClass.h"
 #include "overworld/MapEngine.h"
 #include "overworld/MapSpawnTable.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
-#include "platform/Label.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextFormat.h"
 #include "platform/WidgetAnimation.h"
@@ -20,10 +20,7 @@
 #include "shell/MenuClass.h"
 #include "shell/MusicClass.h"
 #include "shell/SoundClass.h"
-#if __has_include("tables/PartyLUTClass.h")
 #include "tables/PartyLUTClass.h"
-#define HF_HAVE_PARTY_TABLE 1
-#endif
 #include "tables/SkillLUTClass.h"
 #include "tables/UnitClassLUTClass.h"
 #include "windows/ControlPadClass.h"
@@ -120,17 +117,13 @@ void GameEngine::Start() {
     Ptr_UnitTemplates = unitTable_.get();
     itemTable_ = std::make_shared<ItemLUTClass>();
     Ptr_ItemLUT = itemTable_.get();
-#ifdef HF_HAVE_PARTY_TABLE
     partyTable_ = std::make_shared<PartyLUTClass>();
     Ptr_PartyTemplates = partyTable_.get();
-#endif
     spawnTable_ = std::make_shared<MapSpawnTable>();
     Ptr_MapSpawnTable = spawnTable_.get();
     skillTable_->Init();
     unitTable_->Init();
-#ifdef HF_HAVE_PARTY_TABLE
     partyTable_->Init();
-#endif
     spawnTable_->Init();
     // 7. Engines.
     Ptr_MapEngine->Init();

@@ -1,13 +1,31 @@
-// The way back from a battle to the map.
+// What the shell already asks of the battle controller: the queue of parties and the way back.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "combat/CombatEngine.h"
+#include "model/PartyClass.h"
 #include "scene/BootedScene.h"
 #include "shell/MusicClass.h"
 
 namespace {
 
 using BattleReturnTest = BootedScene;
+
+TEST_F(BattleReturnTest, ThePartyQueueKeepsOneEntryPerParty) {
+    CombatEngine& battle = *GameEngine::Ptr_CombatEngine;
+    auto a = std::make_shared<PartyClass>();
+    auto b = std::make_shared<PartyClass>();
+    battle.AddToCombatCue(a, UnitGFXDirection::left);
+    battle.AddToCombatCue(b, UnitGFXDirection::up);
+    battle.AddToCombatCue(a, UnitGFXDirection::right);
+    ASSERT_EQ(battle.CountCombatCue(), 2);
+    EXPECT_EQ(battle.CombatCue[0].Party, a);
+    EXPECT_EQ(battle.CombatCue[0].direction, UnitGFXDirection::left);
+    EXPECT_EQ(battle.CombatCue[1].Party, b);
+    battle.ClearCombatCue();
+    EXPECT_FALSE(battle.CombatIsWaiting());
+}
 
 TEST_F(BattleReturnTest, ReturnToMapRestoresTheMapTrackAndMode) {
     CombatEngine& battle = *GameEngine::Ptr_CombatEngine;

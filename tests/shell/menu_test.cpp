@@ -10,6 +10,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/ValueBar.h"
 #include "scene/BootedScene.h"
+#include "model/SaveDataClass.h"
 #include "windows/ControlPadClass.h"
 #include "windows/PartyWindow.h"
 
@@ -89,6 +90,17 @@ TEST_F(MenuTest, SelectPartyUnitTintsTheOverlayAndOpensTheBar) {
     EXPECT_TRUE(menu().Window_Party->get<PartyWindow>()->is_Open);
     menu().OpenWindow(MenuType::WINDOW_MAP, true);
     EXPECT_FALSE(menu().Window_Party->get<PartyWindow>()->is_Open);
+}
+
+TEST_F(MenuTest, TheMainMenuClosesTheOpenMapFirst) {
+    MapEngine& map = *GameEngine::Ptr_MapEngine;
+    map.SaveData->currentmap = 3;
+    menu().OpenWindow(MenuType::WINDOW_MAIN_MENU, true);
+    EXPECT_EQ(map.SaveData->currentmap, 0);
+    EXPECT_TRUE(log.contains("Closing map 3"));
+    log.clear();
+    menu().OpenWindow(MenuType::WINDOW_MAIN_MENU, true);  // no map open: nothing to close
+    EXPECT_FALSE(log.contains("Closing map"));
 }
 
 TEST_F(MenuTest, ControlsOfAWindowShownBelowAnotherAreOff) {
