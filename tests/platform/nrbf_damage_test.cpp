@@ -38,6 +38,13 @@ struct Bag {
     }
 };
 
+struct Shelf {
+    static constexpr const char* nrbfName = "Shelf";
+    std::vector<std::shared_ptr<Bag>> bags;
+    template <class V>
+    void nrbfMembers(V& v) { v("bags", bags); }
+};
+
 constexpr std::int32_t kLib = 2;
 constexpr std::int32_t kHuge = 0x7FFFFFFF;
 
@@ -226,6 +233,37 @@ TEST(NrbfDamage, LengthsAreBoundedBeforeAllocating) {
          }), "nodes is not an object"},
     };
     for (const Case& c : cases) expectRejected<Bag>(c);
+}
+
+// A thousand bags share one list of 65,536 nulls: a few kilobytes that would make 65 million
+// elements.
+TEST(NrbfDamage, SharingCannotMultiplyTheData) {
+    constexpr std::int32_t kBags = 1000;
+    auto bytes = stream([](RecordWriter& w) {
+        w.classWithMembersAndTypes(1, nrbf::layoutOf<Shelf>(), kLib);
+        w.reference(10);
+        w.classWithMembersAndTypes(10, nrbf::detail::listLayout<std::shared_ptr<Bag>>(), kLib);
+        w.reference(11);
+        w.value(kBags);
+        w.value(kBags);
+        w.classArray(11, kBags, "Bag", kLib);
+        for (std::int32_t i = 0; i < kBags; ++i) w.reference(100 + i);
+        for (std::int32_t i = 0; i < kBags; ++i) {
+            if (i == 0) w.classWithMembersAndTypes(100, nrbf::layoutOf<Bag>(), kLib);
+            else w.classWithId(100 + i, 100);
+            w.reference(3);
+            w.reference(5);
+        }
+        w.classWithMembersAndTypes(3, nrbf::detail::listLayout<std::shared_ptr<Node>>(), kLib);
+        w.reference(4);
+        w.value(nrbf::kDefaultMaxCount);
+        w.value(0);
+        w.classArray(4, nrbf::kDefaultMaxCount, "Node", kLib);
+        w.nulls(nrbf::kDefaultMaxCount);
+        std::int16_t cells[3] = {};
+        w.primitiveArray(5, nrbf::PrimitiveType::Int16, 3, cells);
+    });
+    expectRejected<Shelf>({"shared list", bytes, "expands beyond"});
 }
 
 // Every cut of a valid stream is an error, at record boundaries and inside records alike.

@@ -16,8 +16,10 @@ namespace platform::nrbf {
 
 class ObjectReader {
 public:
+    // The budget bounds what a small stream can make by referring to one big object many
+    // times; a real save spends far below one unit per byte.
     explicit ObjectReader(const Graph& g)
-        : g_(g), building_(g.objectCount(), 0), shared_(g.objectCount()), budget_(64 * g.bytes().size() + (1u << 20)) {}
+        : g_(g), building_(g.objectCount(), 0), shared_(g.objectCount()), budget_(16 * g.bytes().size() + (4u << 20)) {}
 
     template <Record T>
     std::shared_ptr<T> readRoot() {
@@ -143,7 +145,7 @@ private:
     std::string_view stringObject(const Value& v, const std::string& name) {
         const Object& o = target(v, name);
         if (o.kind != Object::Kind::String) fail(name + " is not a string");
-        spend(o.text.size() / 16 + 1);
+        spend(o.text.size() + 1);
         return o.text;
     }
 
