@@ -10,8 +10,9 @@ namespace {
 void drawTree(Object& o, RenderContext& ctx, bool isRoot) {
     if (!o.activeSelf() || o.destroyPending()) return;
     if (!isRoot && o.get<Canvas>() != nullptr) return;  // a nested canvas sorts and draws itself
-    for (const auto& c : o.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->enabled) g->draw(ctx);
+    // By index: a graphic without a rectangle gets one added while it draws.
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        if (auto* g = dynamic_cast<Graphic*>(o.components()[i].get()); g != nullptr && g->enabled) g->draw(ctx);
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) drawTree(*o.child(i), ctx, false);
 }

@@ -23,8 +23,8 @@ FrameDriver* g_driver = nullptr;
 // Controls show their pressed and disabled looks, and a field that can no longer be edited lets go.
 void refreshControls(Scene& scene) {
     std::function<void(Object&)> walk = [&](Object& o) {
-        for (const auto& c : o.components()) {
-            if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+        for (std::size_t i = 0; i < o.components().size(); ++i) {  // end-edit handlers may add components
+            if (auto* s = dynamic_cast<Selectable*>(o.components()[i].get())) {
                 s->refreshLook();
                 if (auto* t = dynamic_cast<TextInput*>(s)) t->checkStillEditable();
             }

@@ -44,16 +44,18 @@ Object* PointerSystem::raycast(Vector2 screenPx, std::uint64_t madeBefore) const
             ck = c->sortKey();
             idx = 0;
         }
-        for (const auto& comp : o.components()) {
+        // By index: testing a graphic may give it its rectangle.
+        for (std::size_t ci = 0; ci < o.components().size(); ++ci) {
+            Component* comp = o.components()[ci].get();
             if (comp->creationIndex() > madeBefore) continue;
             if (canvas != nullptr) {
-                if (auto* g = dynamic_cast<Graphic*>(comp.get())) {
+                if (auto* g = dynamic_cast<Graphic*>(comp)) {
                     if (g->enabled && g->raycastTarget && CanvasGroup::blocksRaycastsFor(o) &&
                         g->rect().containsScreenPoint(screenPx))
                         consider(&o, {ck, idx});
                 }
             }
-            if (auto* h = dynamic_cast<RectHitArea*>(comp.get()); h != nullptr && h->enabled && h->worldRect().contains(world)) {
+            if (auto* h = dynamic_cast<RectHitArea*>(comp); h != nullptr && h->enabled && h->worldRect().contains(world)) {
                 consider(&o, {{o.scene().sortingLayerIndex(h->sortingLayerName), h->sortingOrder, h->creationIndex()}, 0});
             }
         }

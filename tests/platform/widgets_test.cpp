@@ -229,3 +229,19 @@ TEST_F(WidgetTest, NamedAnimationFadesTheWidgetFromItsStart) {
     anim.play("NoSuchState");
     EXPECT_EQ(log.lines().size(), 1u);
 }
+
+TEST_F(WidgetTest, WidgetsWithoutARectangleGetTheDefaultOneWhileDrawingAndHitting) {
+    std::vector<Object*> bare;
+    for (int i = 0; i < 4; ++i) {
+        Object& o = scene.create("Bare" + std::to_string(i), cv);
+        o.add<Label>().text = "x";
+        o.add<Image>().setColor(kRed);
+        bare.push_back(&o);
+    }
+    backend.mouseDown({270, 480});
+    backend.mouseUp({270, 480});
+    frame(2);
+    for (Object* o : bare) ASSERT_NE(o->get<RectTransform>(), nullptr);
+    EXPECT_EQ(bare[0]->get<RectTransform>()->size(), Vector2(100, 100));
+    EXPECT_EQ(driver.pointer().raycast({270, 480}), bare[3]);
+}
