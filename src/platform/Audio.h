@@ -1,8 +1,9 @@
 #pragma once
 // Sound through SDL2_mixer. Each AudioSource owns one mixer channel, so several sources (music
-// tracks among them) can be paused at once, each at its own position. Clips are decoded at the
-// file's own rate and channel count. Under the headless backend nothing plays: every call is
-// recorded and positions follow the frame time.
+// tracks among them) can be paused at once, each at its own position. Clips are decoded into
+// the mixer's format, 22.05 kHz mono like our generated files, so twenty tracks stay small.
+// Under the headless backend nothing plays: every call is recorded and positions follow the
+// frame time.
 #include <cstdint>
 #include <memory>
 #include <string>

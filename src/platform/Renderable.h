@@ -18,7 +18,6 @@ struct RenderContext {
     SDL_Renderer* renderer = nullptr;
     View view;
     const Scene* scene = nullptr;
-    // Screen clip in SDL output pixels (y-down), or none.
     bool software = false;  // SDL's software renderer, where some draws cost far more
     // Output y-down from y-up screen pixels.
     float flipY(float yUp) const { return view.outputSize.y - yUp; }
