@@ -153,6 +153,15 @@ void PointerSystem::pointerMove(Vector2 screenPx) {
         data_.dragging = true;
         data_.pointerDrag = drag->object().selfHandle();
         dragBeganAt_ = scene_->nextCreationIndex();
+        // A drag taken over by an ancestor (a swipe that began on a button in the bar) lets go
+        // of the press at once: the pressed one gets its up now and never a click.
+        PointerTarget* press = downTarget_ ? downTarget_.get() : clickTarget_.get();
+        if (press != nullptr && &press->object() != &drag->object()) {
+            if (press->handles(PointerEvent::Up)) send(press, PointerEvent::Up);
+            downTarget_.reset();
+            clickTarget_.reset();
+            data_.pointerPress.reset();
+        }
         send(drag, PointerEvent::BeginDrag);
     }
     if (PointerTarget* drag = dragTarget_.get(); drag != nullptr && drag->handles(PointerEvent::Drag))

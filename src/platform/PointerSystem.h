@@ -1,7 +1,8 @@
 #pragma once
 // Routes the mouse (standing in for touch) to widgets and world areas.
 //  - down goes to the topmost hit, reaching the nearest ancestor that handles it;
-//  - moves past the drag threshold begin a drag on the nearest drag handler of the press;
+//  - moves past the drag threshold begin a drag on the nearest drag handler of the press; when
+//    that is not the pressed object, the pressed one gets its up then and no click;
 //  - up, drag moves and drag end go to the pressed and dragged objects;
 //  - on release after a drag: up, then click (if still over the pressed target), then drop on
 //    the handler under the pointer (anything made since the drag began, such as the drag image,

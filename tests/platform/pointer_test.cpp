@@ -160,6 +160,18 @@ TEST_F(PointerTest, WorldAreasTakeTheSameHandlers) {
     frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(swipes, (std::vector<std::string>{"begin", "drag", "end"}));
+
+    // A swipe that starts on a box belongs to the bar: the box lets go and does not click.
+    swipes.clear();
+    backend.mouseDown(boxPx);
+    backend.mouseMove(boxPx + Vector2{0, 40});
+    frame();
+    EXPECT_FALSE(button.isPressed());
+    backend.mouseMove(boxPx);
+    backend.mouseUp(boxPx);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(swipes, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
 }
 
 TEST_F(PointerTest, CircleAreaGetsMouseDownAndItsMouseUpWhereverThePointerIs) {
