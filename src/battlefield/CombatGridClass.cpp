@@ -104,11 +104,12 @@ Coords CombatGridClass::GetAdjHexForAngle(Coords h, float angle) const {
     return hex.AdjHexes[static_cast<std::size_t>(GetAdjIndexForAngle(angle))];
 }
 
-Vector2 CombatGridClass::ConvertToGridPos(Vector2 pos) const {
-    const platform::Camera* cam = &platform::Camera::main();
-    if (GameEngine::Ptr_Camera != nullptr && GameEngine::Ptr_Camera->mycam != nullptr) cam = GameEngine::Ptr_Camera->mycam;
-    return cam->screenToWorld(pos) - GridPosition;
+const platform::Camera& CombatGridClass::TouchCamera() {
+    if (GameEngine::Ptr_Camera != nullptr && GameEngine::Ptr_Camera->mycam != nullptr) return *GameEngine::Ptr_Camera->mycam;
+    return platform::Camera::main();
 }
+
+Vector2 CombatGridClass::ConvertToGridPos(Vector2 pos) const { return TouchCamera().screenToWorld(pos) - GridPosition; }
 
 Coords CombatGridClass::GetHexForScreenPos(Vector2 pos, float maxradius) const {
     float best = 1000000.0f;

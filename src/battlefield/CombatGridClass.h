@@ -19,8 +19,10 @@
 #include "platform/Vec.h"
 
 namespace platform {
+class Camera;
 class Sprite;
 }
+class SaveDataClass;
 
 class CombatGridClass : public platform::Behaviour {
 public:
@@ -99,6 +101,8 @@ public:
     Coords GetAdjHexForAngle(Coords h, float angle) const;
     static int GetAdjIndexForAngle(float angle);
     platform::Vector2 ConvertToGridPos(platform::Vector2 pos) const;
+    // The camera touches are read through: the game's camera helper's, else the main one.
+    static const platform::Camera& TouchCamera();
     Coords GetHexForScreenPos(platform::Vector2 pos, float maxradius) const;
 
     // Placing the grid object.
@@ -149,7 +153,8 @@ public:
     void StartShakingGrid(float interval, float amount, float add);
     void StopShakingGrid();
 
-    // Terrain.
+    // Terrain: a new random battlefield for the game state's current map.
+    void SetBattleTerrain(const SaveDataClass& Ptr_SaveData);
     void SetBattleTerrainForMap(int currentmap);
     int CountUnobstructedTiles(const std::vector<Coords>& area) const;
     void ClearRoomForUnits(int unitnum, const std::vector<Coords>& area);

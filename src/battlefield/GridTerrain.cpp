@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "battlefield/CombatGridClass.h"
+#include "model/SaveDataClass.h"
 #include "model/UsefulFunctions.h"
 #include "platform/Random.h"
 
@@ -15,6 +16,8 @@ std::shared_ptr<platform::Sprite> SpriteAt(const std::vector<std::shared_ptr<pla
 int Manhattan(const Coords& a, const Coords& b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 }  // namespace
+
+void CombatGridClass::SetBattleTerrain(const SaveDataClass& Ptr_SaveData) { SetBattleTerrainForMap(Ptr_SaveData.currentmap); }
 
 void CombatGridClass::SetBattleTerrainForMap(int currentmap) {
     if (!CombatTerrain) return;

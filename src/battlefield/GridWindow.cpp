@@ -3,7 +3,6 @@
 #include "battlefield/CombatGridClass.h"
 #include "combat/CombatEngine.h"
 #include "platform/Camera.h"
-#include "shell/CameraFunc.h"
 #include "shell/GameEngine.h"
 
 using platform::PointerEvent;
@@ -24,13 +23,10 @@ void GridWindow::onPointer(PointerEvent kind, platform::PointerEventData& data) 
             if (combat->Grid != nullptr) combat->PointerUp(combat->Grid->ConvertToGridPos(data.position), data.button);
             break;
         case PointerEvent::BeginDrag: move = data.position; break;
-        case PointerEvent::Drag: {
-            const platform::Camera* cam = &platform::Camera::main();
-            if (GameEngine::Ptr_Camera != nullptr && GameEngine::Ptr_Camera->mycam != nullptr) cam = GameEngine::Ptr_Camera->mycam;
-            combat->Drag(move - data.position, cam->screenToWorld(data.position));
+        case PointerEvent::Drag:
+            combat->Drag(move - data.position, CombatGridClass::TouchCamera().screenToWorld(data.position));
             move = data.position;
             break;
-        }
         default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GridFixture.h"
+#include "model/SaveDataClass.h"
 
 namespace {
 
@@ -85,7 +86,9 @@ TEST_F(GridTest, EachMapLaysItsOwnGroundWithAllowedObstaclesAndNoPockets) {
 TEST_F(GridTest, OneGroundMapsShareTheQuotaOfTheirOnlyKind) {
     Build(13, 12);
     platform::Random::shared().seed(7);
-    grid->SetBattleTerrainForMap(2);
+    SaveDataClass save;
+    save.currentmap = 2;
+    grid->SetBattleTerrain(save);
     EXPECT_LE(Obstacles(*grid), 13 * 12 * 45 / 100);
     for (auto& row : grid->Hexes)
         for (HexClass& h : row) {
