@@ -42,9 +42,6 @@ public:
             object(t, 0);
         }
         g_.end_ = pos_;
-        for (const Value& v : g_.values_)
-            if (v.kind == Value::Kind::Reference && !g_.find(v.id()))
-                fail("reference to missing object " + std::to_string(v.id()));
         if (!g_.find(g_.rootId_)) fail("the root object is missing");
     }
 
@@ -232,6 +229,10 @@ private:
         o.count = static_cast<std::uint32_t>(layout.memberTypes.size());
         o.first = static_cast<std::uint32_t>(g_.values_.size());
         add(o);
+        if (layout.primitivesOnly) {
+            for (const MemberType& t : layout.memberTypes) g_.values_.push_back(primitiveValue(t.primitive));
+            return id;
+        }
         // The slots are taken first: objects written in place land after them.
         g_.values_.resize(g_.values_.size() + o.count);
         for (std::uint32_t i = 0; i < o.count; ++i) {

@@ -24,6 +24,7 @@ struct ClassLayout {
     bool system = false;  // recorded as a system class (no library)
     std::vector<std::string> memberNames;
     std::vector<MemberType> memberTypes;
+    bool primitivesOnly = false;  // set by Schema: no member is written as a record
 };
 
 // Every class a root type can reach, by recorded name.
@@ -36,6 +37,8 @@ public:
     bool contains(std::string_view name) const { return classes_.find(name) != classes_.end(); }
     // Adds the layout unless one of that name is there; true when it was added.
     bool add(ClassLayout layout) {
+        layout.primitivesOnly = true;
+        for (const auto& t : layout.memberTypes) layout.primitivesOnly &= t.binary == BinaryType::Primitive;
         std::string key = layout.name;
         return classes_.emplace(std::move(key), std::move(layout)).second;
     }

@@ -67,7 +67,10 @@ private:
 
     const Object& target(const Value& v, const std::string& where) const {
         if (v.kind != Value::Kind::Reference) fail(where + " is not an object");
-        return *g_.find(v.id());  // every reference was resolved by the parser
+        // Only what the root reaches is looked at, so a reference is resolved on the way.
+        const Object* o = g_.find(v.id());
+        if (!o) fail(where + ": reference to missing object " + std::to_string(v.id()));
+        return *o;
     }
 
     template <Record T>
