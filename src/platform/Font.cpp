@@ -194,6 +194,30 @@ Vector2 TextLayout::measure(Font& font, std::string_view utf8) {
     return {static_cast<float>(w), static_cast<float>(font.lineHeight() * static_cast<int>(lines.size()))};
 }
 
+std::string TextLayout::wrap(Font& font, std::string_view utf8, float maxWidth) {
+    std::string out;
+    for (std::string_view line : splitLines(utf8)) {
+        if (!out.empty()) out += '\n';
+        std::string current;
+        std::size_t start = 0;
+        while (start <= line.size()) {
+            std::size_t sp = line.find(' ', start);
+            std::string_view word = line.substr(start, sp == std::string_view::npos ? std::string_view::npos : sp - start);
+            std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
+            if (!current.empty() && static_cast<float>(font.lineWidth(candidate)) > maxWidth) {
+                out += current + '\n';
+                current = std::string(word);
+            } else {
+                current = std::move(candidate);
+            }
+            if (sp == std::string_view::npos) break;
+            start = sp + 1;
+        }
+        out += current;
+    }
+    return out;
+}
+
 void TextLayout::draw(SDL_Renderer* r, Font& font, std::string_view utf8, float x, float y, float scale, TextAnchor anchor,
                       std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca, float rotationDegrees) {
     if (utf8.empty() || ca == 0) return;

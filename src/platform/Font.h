@@ -74,6 +74,9 @@ struct TextLayout {
                      float rotationDegrees = 0.0f);
     // Size of the text block in font pixels.
     static Vector2 measure(Font& font, std::string_view utf8);
+    // The text with line breaks put at spaces so no line is wider than maxWidth font pixels
+    // (a single word wider than that keeps its own line).
+    static std::string wrap(Font& font, std::string_view utf8, float maxWidth);
 };
 
 }  // namespace platform

@@ -21,7 +21,8 @@ void Label::draw(RenderContext& ctx) {
     float x = col == 0 ? r.x : col == 1 ? r.x + r.w * 0.5f : r.xMax();
     float y = row == 0 ? r.yMax() : row == 1 ? r.y + r.h * 0.5f : r.y;
     Color c = drawColor();
-    TextLayout::draw(ctx.renderer, *font, text, x, ctx.flipY(y), 1.0f, alignment, draw::byte(c.r),
+    std::string shownText = wrap ? TextLayout::wrap(*font, text, r.w) : text;
+    TextLayout::draw(ctx.renderer, *font, shownText, x, ctx.flipY(y), 1.0f, alignment, draw::byte(c.r),
                      draw::byte(c.g), draw::byte(c.b), draw::byte(c.a));
 }
 

@@ -13,6 +13,7 @@ public:
     std::string fontName;  // empty: Font::defaultName()
     int fontSize = 20;     // reference-canvas pixels
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;  // long lines break at spaces to fit the rectangle's width
 
     Label() { raycastTarget = false; }
 

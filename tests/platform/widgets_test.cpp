@@ -245,3 +245,34 @@ TEST_F(WidgetTest, WidgetsWithoutARectangleGetTheDefaultOneWhileDrawingAndHittin
     EXPECT_EQ(bare[0]->get<RectTransform>()->size(), Vector2(100, 100));
     EXPECT_EQ(driver.pointer().raycast({270, 480}), bare[3]);
 }
+
+TEST(TextWrap, BreaksAtSpacesToFitTheWidth) {
+    auto font = Font::get("", 20);
+    ASSERT_TRUE(font);
+    // The width given is that of the widest expected line, or the one stated.
+    struct Case {
+        const char* text;
+        const char* wrapped;
+        float width;
+    };
+    const Case cases[] = {
+        {"Howdy partner", "Howdy partner", 0},
+        {"Howdy partner", "Howdy\npartner", 0},
+        {"Howdy partner, welcome to town", "Howdy partner,\nwelcome to town", 0},
+        {"Unbreakableword here", "Unbreakableword\nhere", 10},
+        {"Line one\nLine two", "Line one\nLine two", 1000},
+        {"", "", 10},
+    };
+    for (const Case& c : cases) {
+        float width = c.width;
+        if (width == 0) {
+            std::string_view w = c.wrapped;
+            for (std::size_t at = 0; at <= w.size();) {
+                std::size_t nl = std::min(w.find('\n', at), w.size());
+                width = std::max(width, static_cast<float>(font->lineWidth(w.substr(at, nl - at))));
+                at = nl + 1;
+            }
+        }
+        EXPECT_EQ(TextLayout::wrap(*font, c.text, width), c.wrapped) << c.text << " in " << width;
+    }
+}
