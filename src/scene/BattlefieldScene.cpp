@@ -80,8 +80,9 @@ void BuildGrid(platform::Scene& s, CombatEngine& combat, Object& combatObj) {
 }
 
 void BuildBattleWindows(platform::Scene& s, CombatEngine& combat, Object& window) {
-    // The input surface covers the grid's rectangle (plus a margin), centred on its middle.
-    const Vector2 gridCentre = CombatGridClass::FIXED_GRID_POSITION + Vector2(6.68f, 7.5f - 0.6f);
+    // The input surface covers the grid's rectangle, 13.4 by 15 units around the middle of the
+    // hexes (6.0, 6.9) from hex (0, 0), plus a margin.
+    const Vector2 gridCentre = CombatGridClass::FIXED_GRID_POSITION + Vector2(6.0f, 6.9f);
     Object& surface = scene::Widget(s, "Ptr_GridWindow", &window, gridCentre * PX_PER_UNIT,
                                     Vector2(14.4f, 16.0f) * PX_PER_UNIT);
     scene::Panel(surface, Color::clear());

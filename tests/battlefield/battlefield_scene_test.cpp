@@ -117,16 +117,20 @@ TEST_F(BattlefieldScene, EachMapsBattlefieldIsDrawn) {
 
 TEST_F(BattlefieldScene, TouchesOnTheSurfaceReachTheControllerAsHexes) {
     auto unit = std::make_shared<CombatUnitClass>();
-    unit->hex = Coords(4, 7);
     combat->Units.push_back(unit);
-    combat->Status.Phase = CombatEngine::PHASE_MOVEUNIT;
 
-    // A right press on a unit's hex while a unit moves asks for that unit's details.
-    backend.mouseDown(ScreenOf({4, 7}), platform::PointerButton::Right);
-    driver.runFrame();
-    EXPECT_EQ(combat->Status.Phase, CombatEngine::PHASE_UNITINFORCLICK);
-    backend.mouseUp(ScreenOf({4, 7}), platform::PointerButton::Right);
-    driver.runFrame();
+    // A right press on a unit's hex while a unit moves asks for that unit's details, up to the
+    // grid's corners.
+    for (Coords hex : {Coords(4, 7), Coords(0, 0), Coords(12, 0), Coords(0, 11), Coords(12, 11)}) {
+        SCOPED_TRACE(std::to_string(hex.x) + "," + std::to_string(hex.y));
+        unit->hex = hex;
+        combat->Status.Phase = CombatEngine::PHASE_MOVEUNIT;
+        backend.mouseDown(ScreenOf(hex), platform::PointerButton::Right);
+        driver.runFrame();
+        EXPECT_EQ(combat->Status.Phase, CombatEngine::PHASE_UNITINFORCLICK);
+        backend.mouseUp(ScreenOf(hex), platform::PointerButton::Right);
+        driver.runFrame();
+    }
 
     // A drag in a scrolling phase marks the grid drag (so the release acts on no hex) and leaves
     // the grid where it stands; the release clears the mark.
