@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -15,11 +16,19 @@ namespace platform {
 namespace {
 
 constexpr int kAtlasWidth = 512;
+constexpr std::size_t kMaxOpen = 48;
 constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Registry {
     std::map<std::string, std::string, std::less<>> files;
-    std::map<std::pair<std::string, int>, std::shared_ptr<Font>> open;
+    struct Entry {
+        std::shared_ptr<Font> font;
+        std::uint64_t used = 0;
+    };
+    // Texts are made at their on-screen size, so a zooming camera asks for many sizes: the
+    // least recently used go once there are more than kMaxOpen.
+    std::map<std::pair<std::string, int>, Entry> open;
+    std::uint64_t clock = 0;
     std::string defaultName = "DejaVuSans";
 };
 
@@ -45,7 +54,10 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     Registry& reg = registry();
     auto key = std::make_pair(std::string(name), pixelSize);
-    if (auto it = reg.open.find(key); it != reg.open.end()) return it->second;
+    if (auto it = reg.open.find(key); it != reg.open.end()) {
+        it->second.used = ++reg.clock;
+        return it->second.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::line(std::string("Font: cannot start the font library: ") + TTF_GetError());
         return nullptr;
@@ -78,7 +90,12 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
     font->atlas_ = SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, std::max(64, font->lineSkip_ * 4), 32, SDL_PIXELFORMAT_RGBA32);
     if (font->atlas_ == nullptr) return nullptr;
     SDL_FillRect(font->atlas_, nullptr, 0);
-    reg.open[key] = font;
+    if (reg.open.size() >= kMaxOpen) {
+        auto oldest = std::min_element(reg.open.begin(), reg.open.end(),
+                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        reg.open.erase(oldest);
+    }
+    reg.open[key] = {font, ++reg.clock};
     return font;
 }
 

@@ -276,3 +276,17 @@ TEST(TextWrap, BreaksAtSpacesToFitTheWidth) {
         EXPECT_EQ(TextLayout::wrap(*font, c.text, width), c.wrapped) << c.text << " in " << width;
     }
 }
+
+TEST(Fonts, SameSizeIsSharedAndLongUnusedSizesAreLetGo) {
+    auto early = Font::get("", 10);
+    auto kept = Font::get("", 11);
+    ASSERT_TRUE(early && kept);
+    EXPECT_EQ(Font::get("", 10), early);
+    for (int size = 12; size < 120; ++size) {
+        Font::get("", size);
+        Font::get("", 11);  // in use every time
+    }
+    EXPECT_EQ(Font::get("", 11), kept);
+    EXPECT_NE(Font::get("", 10), early);
+    EXPECT_EQ(Font::get("NoSuchFont", 10), nullptr);
+}
