@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/Button.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/View.h"
 #include "scene/GameScene.h"
@@ -99,6 +100,27 @@ void BuildDialog(platform::Scene& s, Object& window, MenuClass& menu) {
     menu.Dialog_Box = &box;
 }
 
+platform::Button& TextButton(platform::Scene& s, const char* name, Object* parent, Vector2 pos, const char* text) {
+    Object& o = scene::Widget(s, name, parent, pos, Vector2(140.0f, 56.0f));
+    scene::Sliced(o, "UI/Button");
+    Object& label = scene::Widget(s, "Text", &o, Vector2(0.0f, 0.0f), Vector2(140.0f, 56.0f));
+    scene::Text(label, text, 22, Color(0.2f, 0.1f, 0.04f, 1.0f));
+    return o.add<platform::Button>();
+}
+
+void BuildYesNo(platform::Scene& s, Object& window) {
+    auto* box = window.get<YesNoWindow>();
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(440.0f, 220.0f));
+    scene::Sliced(panel, "UI/Panel");
+    Object& text = scene::Widget(s, "Ptr_Text", &panel, Vector2(0.0f, 40.0f), Vector2(400.0f, 90.0f));
+    scene::Text(text, "", 24, Color(0.2f, 0.1f, 0.04f, 1.0f));
+    TextButton(s, "Yes_Btn", &panel, Vector2(-100.0f, -55.0f), "YES").addClickHandler([box] { box->Yes(); });
+    TextButton(s, "No_Btn", &panel, Vector2(100.0f, -55.0f), "NO").addClickHandler([box] { box->No(); });
+    box->Ptr_Text = &text;
+    box->Yes_Btn = panel.findChild("Yes_Btn");
+    box->No_Btn = panel.findChild("No_Btn");
+}
+
 // The party bar lives in the world, on the GUI layer, along the lower edge of the screen.
 void BuildPartyBar(platform::Scene& s, MenuClass& menu) {
     Object& window = s.create("Window_Party");
@@ -131,5 +153,6 @@ void BuildWindows(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     }
     BuildMainMenu(s, *menu.Window_MainMenu);
     BuildDialog(s, *menu.Window_Dialog, menu);
+    BuildYesNo(s, *menu.Window_YesNo);
     BuildPartyBar(s, menu);
 }

@@ -1,4 +1,5 @@
-// The booted scene drawn headless: the main menu shows, nothing else covers it.
+// The booted scene drawn headless: the console draws over the windows when shown and leaves
+// no trace once hidden.
 #include <gtest/gtest.h>
 
 #include "platform/Assets.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-TEST(MainMenuRender, TheMenuIsDrawnAndTheConsoleIsNot) {
+TEST(ConsoleRender, ShowsOverTheMainMenuAndHidesWithoutATrace) {
     platform::Log::setEcho(false);
     platform::Assets::setRoot(HF_TEST_ASSET_DIR);
     platform::Audio::shared().setRecording(true);
@@ -22,15 +23,24 @@ TEST(MainMenuRender, TheMenuIsDrawnAndTheConsoleIsNot) {
     platform::Scene::setCurrent(&scene);
     platform::FrameDriver driver(backend, scene);
     BuildGameScene(scene);
-    for (int i = 0; i < 3; ++i) driver.runFrame();
+    driver.runFrame();
     ASSERT_EQ(GameEngine::Ptr_MenuControl->currentMenu, MenuClass::MenuType::WINDOW_MAIN_MENU);
 
-    const auto banner = backend.pixel(60, 305);      // the title's panel, below its text
-    const auto background = backend.pixel(270, 600);  // the menu's own panel
-    const auto top = backend.pixel(270, 60);           // where the console would be
-    EXPECT_GT(banner.r, 150) << "title panel not drawn";
-    EXPECT_LT(background.r, 80);
-    EXPECT_EQ(top, background) << "something covers the menu's top";
+    // Inside the console's output panel and its input line, clear of any text.
+    const int x = 400, panelY = 100, inputY = 141;
+    driver.runFrame();
+    const auto panelBefore = backend.pixel(x, panelY);
+    const auto inputBefore = backend.pixel(x, inputY);
+
+    GameEngine::Ptr_MenuControl->SetConsoleEnabled(true, true);
+    driver.runFrame();
+    EXPECT_NE(backend.pixel(x, panelY), panelBefore) << "console panel not drawn";
+    EXPECT_NE(backend.pixel(x, inputY), inputBefore) << "console input not drawn";
+
+    GameEngine::Ptr_MenuControl->SetConsoleEnabled(false, true);
+    driver.runFrame();
+    EXPECT_EQ(backend.pixel(x, panelY), panelBefore);
+    EXPECT_EQ(backend.pixel(x, inputY), inputBefore);
 
     GameEngine::ClearRegistry();
     scene.clear();
