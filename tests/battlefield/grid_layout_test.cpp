@@ -182,3 +182,18 @@ TEST_F(GridTest, ControllerFindsUnitsByHex) {
     CombatEngine::UnitList others{b, c};
     EXPECT_EQ(engine.GetUnitPtrInHex(1, 1, &others), c);
 }
+
+TEST_F(GridTest, MissingSheetsAreLoggedAndTheGridIsStillBuilt) {
+    Build(2, 2);
+    platform::Assets::setRoot(::testing::TempDir() + "no_assets_here");
+    platform::Object& obj = scene.create("Obj_OtherGrid");
+    CombatGridClass& other = obj.add<CombatGridClass>();
+    other.Width = 3;
+    other.Height = 2;
+    other.Init(*hexTemplate, obj);
+    EXPECT_TRUE(log.contains("LoadGraphicFrames HexObjects not found"));
+    EXPECT_TRUE(log.contains("LoadGraphicFrames HexTiles not found"));
+    EXPECT_EQ(obj.childCount(), 6u);
+    other.SetBattleTerrainForMap(1);
+    EXPECT_EQ(other.HexAt(2, 1).HexRenderer()->sprite, hexTemplate->get<platform::SpriteRenderer>()->sprite);
+}
