@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include "DemoScene.h"
 #include "PresentationFixture.h"
 #include "platform/SdlBackend.h"
@@ -52,5 +54,18 @@ TEST(Screenshot, DemoSceneRunsInTheWindowBackend) {
     window.setFrameRateCap(0);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(driver.runFrame());
     EXPECT_EQ(window.outputSize(), Vector2(270, 480));
+
+    // Window events come through with y turned up; closing the window ends the loop.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 10;
+    e.motion.y = 20;
+    SDL_PushEvent(&e);
+    driver.runFrame();
+    EXPECT_EQ(Input::shared().mousePosition(), Vector2(10, 460));
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(driver.runFrame());
     scene.clear();
 }
