@@ -261,6 +261,35 @@ TEST_F(Shops, AnEnchanterWhoseRollsAllFailStillTakesInOneScrollOfLevelThree) {
     EXPECT_EQ(enchanter.bag.itemlist[0]->number, 1);
 }
 
+TEST_F(Shops, AnEnchanterOffersOnlySpellsUpToItsLevel) {
+    const std::uint8_t spells[] = {S::BOLT, S::FIRE,  S::ICE,    S::LIGHTNING, S::EARTHQUAKE,
+                                   S::METEOR, S::HOLY, S::DRAIN, S::SYPHON,   S::MASSHEAL,
+                                   S::DISPEL, S::CURSE, S::BLESS, S::WALL,    S::SHIELD};
+    struct Case {
+        int spellLevel;
+        bool lowScrolls;  // scrolls of the shop's level besides the fixed one of level 3
+    };
+    for (const Case& c : {Case{9, false}, Case{1, true}}) {
+        for (std::uint8_t id : spells) skills.Table[id].level = static_cast<std::uint8_t>(c.spellLevel);
+        ShopsClass fresh;
+        ShopsClass::Shop& enchanter = fresh.ShopList[7];
+        enchanter.type = ShopDefs::TYPE_ENCHANTER;
+        enchanter.maxitems = 10;
+        std::vector<int> hits(400, 1);
+        platform::ScopedPins pins(hits);
+        fresh.PassTime();
+        bool low = false;
+        int levelThree = 0;
+        for (const auto& stack : enchanter.bag.itemlist) {
+            EXPECT_EQ(stack->item->type, T::Scroll);
+            if (stack->item->level == 1) low = true;
+            if (stack->item->level == 3) levelThree += stack->number;
+        }
+        EXPECT_EQ(low, c.lowScrolls) << c.spellLevel;
+        EXPECT_EQ(levelThree, 1) << c.spellLevel;
+    }
+}
+
 TEST_F(Shops, ASeededRestockKeepsTradingStockWithinItsCaps) {
     shops.Init();
     for (int round = 0; round < 20; ++round) shops.PassTime();
