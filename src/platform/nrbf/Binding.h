@@ -102,15 +102,11 @@ template <class T> struct IsUnique : std::false_type {};
 template <class T> struct IsUnique<std::unique_ptr<T>> : std::true_type { using type = T; };
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type { using type = T; };
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using type = T; };
 template <class T> struct IsStdArray : std::false_type {};
 template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {
     using type = T;
     static constexpr std::size_t size = N;
 };
-template <class T> struct IsGrid : std::false_type {};
-template <class T> struct IsGrid<Grid<T>> : std::true_type { using type = T; };
 
 // An element or member that stands for one object of a saved class: T, optional<T>,
 // unique_ptr<T> or shared_ptr<T>. ClassOf gives T.
@@ -155,8 +151,5 @@ constexpr bool writtenAsList() {
         return IsShared<E>::value || IsUnique<E>::value;
     }
 }
-
-template <class F>
-concept NullableSequence = IsOptional<F>::value;
 
 }  // namespace platform::nrbf
