@@ -15,8 +15,8 @@ public:
     static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     static int targetFrameRate() { return targetFrameRate_; }
 
-    // Opens the log file in the data folder ("HexFrontier.log"); false (with a log line) when the
-    // folder cannot be made.
+    // Opens a fresh log file in the data folder ("HexFrontier.log", the previous run's kept as
+    // "HexFrontier-prev.log"); false (with a log line) when the folder cannot be made.
     static bool startLogFile();
 
 private:

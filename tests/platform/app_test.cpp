@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/App.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(App, QuitIsARequestTheLoopReads) {
+    App::clearQuit();
+    EXPECT_FALSE(App::quitRequested());
+    App::quit();
+    EXPECT_TRUE(App::quitRequested());
+    App::clearQuit();
+    EXPECT_FALSE(App::quitRequested());
+    EXPECT_TRUE(App::isDesktop());
+}
+
+TEST(App, LogFileStartsFreshEachRunAndKeepsThePreviousOne) {
+    fs::path dir = fs::temp_directory_path() / ("hf_app_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Files::setDataFolder((dir / "data").string());
+    Log::setEcho(false);
+    ASSERT_TRUE(App::startLogFile());
+    Log::line("first run");
+    ASSERT_TRUE(App::startLogFile());
+    Log::line("second run");
+    Log::setFile("");
+    Log::setEcho(true);
+    EXPECT_EQ(Files::readText((dir / "data/HexFrontier.log").string()), "second run\n");
+    EXPECT_EQ(Files::readText((dir / "data/HexFrontier-prev.log").string()), "first run\n");
+    // A data folder that cannot be made (below a file) is reported.
+    Files::setDataFolder((dir / "data/HexFrontier.log/inner").string());
+    {
+        Log::Capture capture;
+        Log::setEcho(false);
+        EXPECT_FALSE(App::startLogFile());
+        Log::setEcho(true);
+        EXPECT_TRUE(capture.contains("data folder"));
+    }
+    Files::setDataFolder("");
+    fs::remove_all(dir);
+}
