@@ -80,23 +80,27 @@ TEST_F(PartyTemplates, SixTemplatesAreFilledWithTheirMembersInOrder) {
     for (int i : {2, 3, 4, 7, 8}) EXPECT_TRUE(parties.Table[static_cast<std::size_t>(i)].items.empty()) << i;
 }
 
-// Template 1's first pool: 20 entries each of Cowboy, Ranger, Brawler and Scout, then 10 of Healer.
+// First pools: template 1 holds 20 entries each of Cowboy, Ranger, Brawler and Scout, then 10 of
+// Healer; template 4 holds 20 of each of the five; a heavy member is a pool of one.
 TEST_F(PartyTemplates, PinnedDrawsWalkTheWeightedPoolInListOrder) {
     struct Case {
+        int index;
         int entry;
         const char* drawn;
     };
     const Case cases[] = {
-        {0, "Cowboy"},  {19, "Cowboy"}, {20, "Ranger"}, {39, "Ranger"}, {40, "Brawler"},
-        {60, "Scout"},  {79, "Scout"},  {80, "Healer"}, {89, "Healer"}, {500, "Healer"},
+        {1, 0, "Cowboy"},    {1, 19, "Cowboy"},    {1, 20, "Ranger"},  {1, 39, "Ranger"},  {1, 40, "Brawler"},
+        {1, 60, "Scout"},    {1, 79, "Scout"},     {1, 80, "Healer"},  {1, 89, "Healer"},  {1, 500, "Healer"},
+        {4, 79, "Scout"},    {4, 80, "Healer"},    {4, 99, "Healer"},  {4, 100, "Healer"}, {2, 0, "Grizzly"},
+        {2, 50, "Grizzly"},  {3, 9, "Turkey"},     {7, 1, "Bartender"}, {8, 0, "Sheriff"},
     };
     for (const Case& c : cases) {
         // One member (the count draw), then the pool entry; later draws run free.
         platform::ScopedPins pins({1, c.entry});
-        Units got = Fill(1, 1, 1);
-        ASSERT_EQ(got.size(), 1u) << c.entry;
-        EXPECT_EQ(got[0]->name, c.drawn) << c.entry;
-        EXPECT_EQ(got[0]->unitclass, classes.FindClass(c.drawn)) << c.entry;
+        Units got = Fill(c.index, 1, 1);
+        ASSERT_EQ(got.size(), 1u) << c.index << "/" << c.entry;
+        EXPECT_EQ(got[0]->name, c.drawn) << c.index << "/" << c.entry;
+        EXPECT_EQ(got[0]->unitclass, classes.FindClass(c.drawn)) << c.index << "/" << c.entry;
     }
 }
 
