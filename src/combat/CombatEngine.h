@@ -137,6 +137,8 @@ public:
     int results_enemieskilled = 0;
     int results_experienceearned = 0;
     int results_experienceperunit = 0;
+    // Loot value of the enemies killed in the battle, counted as they fall.
+    int results_lootvalue = 0;
 
     CombatPhaseClass Status;
     std::shared_ptr<CombatEventSystem> CombatEventHandler;
@@ -164,6 +166,7 @@ public:
     // The nine battle buttons.
     void HideAllButtons();
     void SetColorAllButtons(platform::Color col);
+    int TallyGoldFromDeadEnemies() const { return results_lootvalue; }
 
     static bool IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes);
 

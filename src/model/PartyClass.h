@@ -28,6 +28,18 @@ public:
     std::vector<std::shared_ptr<UnitClass>> members;
     BagClass Backpack;
 
+    // The sum of a skill's current value over the living members that have it; with train each
+    // of them trains it once.
+    int GetCombinedPartySkill(std::uint8_t type, bool train) {
+        int total = 0;
+        for (const auto& m : members) {
+            if (!m || !m->IsFlagOn(UnitClass::FLAG_IS_ALIVE) || !m->HasSkill(type, true)) continue;
+            total += m->SkillCurrent(type);
+            if (train) m->TrainSkill(type, 0);
+        }
+        return total;
+    }
+
     static constexpr const char* nrbfName = "PartyClass";
     friend constexpr const char* nrbfEnumName(PartyType) { return "PartyClass+PartyType"; }
     template <class V>

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "battlefield/MapUnitGFXEngine.h"
 #include "model/SaveDataClass.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
 #include "shell/MainMenuWindow.h"
 #include "shell/MenuClass.h"
+#include "tables/UnitClassLUTClass.h"
 #include "windows/ControlPadClass.h"
 
 MapEngine::MapEngine() : SaveData(std::make_shared<SaveDataClass>()) {}
@@ -16,6 +18,8 @@ MapEngine::~MapEngine() = default;
 
 void MapEngine::Init() {
     if (Obj_Controller) ControlPad_script = Obj_Controller->get<ControlPadClass>();
+    if (Obj_UnitGFXEngine) Ptr_MapUnitGFXEngine = Obj_UnitGFXEngine->get<MapUnitGFXEngine>();
+    if (Ptr_MapUnitGFXEngine) Ptr_MapUnitGFXEngine->Init();
     EventEngine.Init();
     if (ControlPad_script) ControlPad_script->Init(static_cast<float>(tilesizex), static_cast<float>(tilesizey));
     platform::Log::line("MapEngine Init()");
@@ -60,4 +64,12 @@ void MapEngine::GoToSquare(int x, int y, bool animate) {
     e.pos.push_back(DVec2(x, y));
     e.floatvars.push_back(10.0f);
     EventEngine.AddEvent(std::move(e));
+}
+
+// Reading the first map and placing the party come with the map files.
+void MapEngine::NewGame(const std::string& name, const std::string& c, bool testmode) {
+    EventEngine.ClearEvents();
+    SaveData = std::make_shared<SaveDataClass>();
+    SaveData->Init(name, SaveDataClass::Difficulty::easy, GameEngine::Ptr_UnitTemplates->FindClass(c), testmode);
+    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
 }

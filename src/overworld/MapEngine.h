@@ -49,4 +49,6 @@ public:
     void EndGame();
     void QuitToMainMenu();
     void GoToSquare(int x, int y, bool animate);
+    // A new game state for a hero of class c, then the map mode.
+    void NewGame(const std::string& name, const std::string& c, bool testmode);
 };

@@ -150,6 +150,9 @@ GameEngine& BuildGameScene(platform::Scene& s) {
     MenuClass& menu = *root.Obj_MenuControl->get<MenuClass>();
     BuildWindows(s, root, menu);
     BuildBattlefield(s, root, menu);
+    BuildUnitGFX(s, root);
+    BuildBattlePresentation(s, root, menu);
+    BuildMenus(s, root, menu);
     BuildConsole(s, root, menu);
     return root;
 }

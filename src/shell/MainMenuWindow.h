@@ -1,6 +1,6 @@
 #pragma once
-// The main menu: the first screen, and where a lost game ends. Its buttons and the class select
-// come with the main-menu work; Load is what start-up and the end of a game call.
+// The main menu: the first screen, and where a lost game ends. New game (through the class
+// select), loading a saved game, the settings and quitting.
 #include "platform/Object.h"
 
 class MainMenuWindow : public platform::Behaviour {
@@ -8,5 +8,13 @@ public:
     // Set in the scene: the object whose label shows the version.
     platform::Object* Ptr_Version = nullptr;
 
+    static constexpr int MAIN_MENU_TRACK = 8;
+
     void Load();
+    void NewGame();
+    void LoadGame();
+    void CloseSaveWindow();
+    void Settings();
+    void CloseSettings();
+    void Quit();
 };

@@ -11,4 +11,14 @@ public:
     using Ptr_CancelFunc = std::function<void()>;
     Ptr_DoneFunc Ptr_Done;
     Ptr_CancelFunc Ptr_Cancel;
+    int maxlength = 0;
+    std::string text;
+
+    // Opens with TP in the text field, at most maxl letters; done gets the text, cancel nothing.
+    void Load(int maxl, const std::string& TP, Ptr_DoneFunc done, Ptr_CancelFunc cancel) {
+        maxlength = maxl;
+        text = TP.substr(0, maxl > 0 ? static_cast<std::size_t>(maxl) : 0);
+        Ptr_Done = std::move(done);
+        Ptr_Cancel = std::move(cancel);
+    }
 };

@@ -27,3 +27,14 @@ void SettingsWindow::UpdateControllerPos() {
         pad->setWorldPosition(platform::Vector3((Settings.controllerpos - 0.5f) * 8.0f, -8.0f, 0.0f));
     }
 }
+
+void SettingsWindow::Load(Ptr_CloseFunc close, bool saveenabled, bool loadenabled, bool canquittomainmenu,
+                          bool showdifficulty) {
+    LoadAndRefreshSettings();
+    Ptr_Close = std::move(close);
+    const std::pair<platform::Object*, bool> shown[] = {
+        {Ptr_SaveBtn, saveenabled}, {Ptr_LoadBtn, loadenabled}, {Ptr_QuitBtn, canquittomainmenu}, {Ptr_Difficulty, showdifficulty}};
+    for (const auto& [o, on] : shown) {
+        if (o) o->setActive(on);
+    }
+}

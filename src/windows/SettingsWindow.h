@@ -49,6 +49,9 @@ public:
 
     // Applies the record: frame-rate cap, frame-time label, volumes, control-pad position.
     void LoadAndRefreshSettings();
+    // Shows the settings with the save, load and quit buttons and the difficulty line as allowed;
+    // close runs when the window shuts.
+    void Load(Ptr_CloseFunc close, bool saveenabled, bool loadenabled, bool canquittomainmenu, bool showdifficulty);
     void UpdateFPSCap();
     void UpdateShowFPS();
     void UpdateControllerPos();
