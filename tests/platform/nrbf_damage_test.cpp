@@ -235,6 +235,25 @@ TEST(NrbfDamage, LengthsAreBoundedBeforeAllocating) {
     for (const Case& c : cases) expectRejected<Bag>(c);
 }
 
+struct Chart {
+    static constexpr const char* nrbfName = "Chart";
+    nrbf::Grid<double> heights;
+    template <class V>
+    void nrbfMembers(V& v) { v("heights", heights); }
+};
+
+// Lengths whose product times eight wraps around to 32 bytes.
+TEST(NrbfDamage, HugeGridIsRejected) {
+    for (auto [length0, length1] : {std::pair{kHuge, kHuge}, std::pair{1263665316, 1824726041}}) {
+        auto bytes = stream([&](RecordWriter& w) {
+            w.classWithMembersAndTypes(1, nrbf::layoutOf<Chart>(), kLib);
+            w.grid(5, length0, length1, nrbf::PrimitiveType::Double);
+            for (int i = 0; i < 4; ++i) w.value(1.0);
+        });
+        expectRejected<Chart>({"grid", bytes, "exceeds the data"});
+    }
+}
+
 // A thousand bags share one list of 65,536 nulls: a few kilobytes that would make 65 million
 // elements.
 TEST(NrbfDamage, SharingCannotMultiplyTheData) {

@@ -171,10 +171,11 @@ private:
     }
 
     void primitiveData(Object& o, std::uint64_t n) {
-        std::uint64_t size = n * static_cast<std::uint64_t>(primitiveSize(o.element));
-        if (size > bytes_.size() - pos_) fail("array length " + std::to_string(n) + " exceeds the data");
+        auto width = static_cast<std::uint64_t>(primitiveSize(o.element));
+        // Divided, not multiplied: two lengths of 2^31 - 1 times eight bytes would wrap.
+        if (n > (bytes_.size() - pos_) / width) fail("array length " + std::to_string(n) + " exceeds the data");
         o.data = pos_;
-        pos_ += static_cast<std::size_t>(size);
+        pos_ += static_cast<std::size_t>(n * width);
     }
 
     MemberType memberTypeInfo(BinaryType b) {

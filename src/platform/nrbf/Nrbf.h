@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ ReadResult<T> read(std::span<const std::uint8_t> bytes, std::size_t offset = 0) 
     } catch (const std::bad_alloc&) {
         r.value.reset();
         r.error = "out of memory";
+    } catch (const std::length_error&) {
+        r.value.reset();
+        r.error = "data too large";
     }
     return r;
 }
