@@ -25,6 +25,8 @@ public:
 
     void run() {
         if (pos_ > bytes_.size()) fail("no data");
+        // Counts and offsets below are 32-bit.
+        if (bytes_.size() - pos_ > 0x7FFFFFFFu) fail("data too large");
         if (u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) fail("not a serialized stream");
         g_.rootId_ = i32();
         std::int32_t headerId = i32();

@@ -49,6 +49,7 @@ private:
     private:
         template <class F, class Form>
         void next(F& field, Form form) {
+            if (i_ >= o_.count) fail(o_.layout->name + " has fewer members than its binding");
             const Value& v = r_.g_.values()[o_.first + i_];
             r_.field<F, Form>(v, field, form, o_.layout->memberNames[i_]);
             ++i_;
