@@ -1,4 +1,5 @@
-// A lost game fades to black and, at the darkest moment, returns to the main menu.
+// A lost game fades to black and, at the darkest moment, returns to the main menu; the fade's
+// callback may change the queue it runs in.
 #include <gtest/gtest.h>
 
 #include "overworld/MapEngine.h"
@@ -28,6 +29,16 @@ TEST_F(EndOfGameTest, FadeThroughBlackEndsTheGameAfterItsFadeIn) {
     EXPECT_FALSE(root->GuiFadeInFadeOut->activeSelf());
     // The main menu runs no overworld frame, so the fade-out waits with the queue.
     EXPECT_EQ(map.EventEngine.CountEvents(), 1);
+}
+
+TEST_F(EndOfGameTest, ACallbackMayEmptyTheQueue) {
+    MapEventEngineClass& queue = GameEngine::Ptr_MapEngine->EventEngine;
+    queue.ClearEvents();
+    queue.FinFunctionFout(platform::Color::black(), [&queue] { queue.ClearEvents(); });
+    EXPECT_TRUE(queue.HandleEvents(0.1f));
+    EXPECT_TRUE(queue.HandleEvents(0.1f));  // the callback runs and empties the queue
+    EXPECT_EQ(queue.CountEvents(), 0);
+    EXPECT_FALSE(queue.HandleEvents(0.1f));
 }
 
 }  // namespace
