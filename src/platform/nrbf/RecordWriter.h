@@ -35,9 +35,9 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             out_.push_back(v ? 1 : 0);
         } else {
-            std::size_t at = out_.size();
-            out_.resize(at + sizeof(T));
-            std::memcpy(out_.data() + at, &v, sizeof(T));
+            std::uint8_t b[sizeof(T)];
+            std::memcpy(b, &v, sizeof(T));
+            for (std::uint8_t x : b) out_.push_back(x);
         }
     }
     void raw(const void* data, std::size_t size) {
