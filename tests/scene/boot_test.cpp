@@ -8,8 +8,11 @@
 
 #include "combat/CombatEngine.h"
 #include "overworld/MapEngine.h"
+#include "platform/Camera.h"
 #include "scene/BootedScene.h"
+#include "shell/CameraFunc.h"
 #include "shell/MusicClass.h"
+#include "shell/SoundClass.h"
 #include "windows/Dialog_Window.h"
 
 namespace {
@@ -66,6 +69,20 @@ TEST_F(BootTest, FillsTheRegistryAndOpensTheMainMenuWithItsMusic) {
     EXPECT_TRUE(menu().Window_MainMenu->activeSelf());
     EXPECT_EQ(root->Music->musicplaying, 8);
     EXPECT_TRUE(root->StartupSucceeded());
+}
+
+TEST_F(BootTest, AppliesTheDefaultSettingsAndFixesTheCamera) {
+    EXPECT_FLOAT_EQ(root->Music->volume, 0.1f);
+    EXPECT_FLOAT_EQ(root->Sound->Sounds[12]->volume(), 0.5f);
+    EXPECT_FALSE(root->Ptr_FPS->activeSelf());
+    EXPECT_EQ(GameEngine::Ptr_MapEngine->Obj_Controller->worldPosition(), platform::Vector3(0.0f, -8.0f, 0.0f));
+
+    CameraFunc& cam = *GameEngine::Ptr_Camera;
+    EXPECT_EQ(cam.object().localPosition(), platform::Vector3(0.0f, 0.0f, -10.0f));
+    EXPECT_EQ(cam.GetCameraDimmensions(), platform::Vector2(13.0f * 9.0f / 16.0f * 2.0f, 26.0f));
+    cam.MoveBy(platform::Vector2(1.0f, 2.0f));
+    EXPECT_EQ(cam.mycam->position, platform::Vector3(1.0f, 2.0f, -10.0f));
+    cam.MoveTo(platform::Vector2(0.0f, 0.0f));
 }
 
 TEST(FrameDispatch, OnlyFourModesHaveWork) {
