@@ -47,6 +47,7 @@ public class Sample {
     public List<Item> emptyB = new List<Item>();
     public Item[] slots = new Item[6];
     public byte[,] fog;
+    public short[,] tiles;
     public short[] numbers;
     public List<int> ids = new List<int>();
     public Item favourite;
@@ -82,6 +83,9 @@ public static class Program {
         s.fog = new byte[3, 4];
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 4; ++j) s.fog[i, j] = (byte)(i * 10 + j);
+        s.tiles = new short[2, 3];
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 3; ++j) s.tiles[i, j] = (short)(-1000 * i + j);
         s.numbers = new short[] { 1, -2, 32767 };
         s.ids.Add(5); s.ids.Add(8); s.ids.Add(13);
         s.favourite = s.items[0];
@@ -127,6 +131,10 @@ public static class Program {
         for (int i = 0; i < s.fog.GetLength(0); ++i)
             for (int j = 0; j < s.fog.GetLength(1); ++j) fog.Append(" " + s.fog[i, j]);
         o.WriteLine(fog.ToString());
+        var tiles = new StringBuilder("tiles " + s.tiles.GetLength(0) + "x" + s.tiles.GetLength(1));
+        for (int i = 0; i < s.tiles.GetLength(0); ++i)
+            for (int j = 0; j < s.tiles.GetLength(1); ++j) tiles.Append(" " + s.tiles[i, j]);
+        o.WriteLine(tiles.ToString());
         o.WriteLine("numbers " + string.Join(" ", Array.ConvertAll(s.numbers, n => n.ToString())));
         o.WriteLine("ids " + string.Join(" ", s.ids.ConvertAll(n => n.ToString()).ToArray()));
         int nulls = Array.FindAll(s.spares, x => x == null).Length;

@@ -73,6 +73,7 @@ public:
     std::vector<std::shared_ptr<Item>> emptyB;
     std::array<std::shared_ptr<Item>, 6> slots{};
     Grid<std::uint8_t> fog;
+    Grid<std::int16_t> tiles;
     std::vector<std::int16_t> numbers;
     std::vector<std::int32_t> ids;
     std::shared_ptr<Item> favourite;
@@ -99,6 +100,7 @@ public:
         v("emptyB", emptyB);
         v("slots", slots);
         v("fog", fog);
+        v("tiles", tiles);
         v("numbers", numbers);
         v("ids", ids, AsList{});
         v("favourite", favourite);
@@ -140,6 +142,9 @@ inline Sample makeSample() {
     s.fog = Grid<std::uint8_t>(3, 4);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 4; ++j) s.fog.at(i, j) = static_cast<std::uint8_t>(i * 10 + j);
+    s.tiles = Grid<std::int16_t>(2, 3);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) s.tiles.at(i, j) = static_cast<std::int16_t>(-1000 * i + j);
     s.numbers = {1, -2, 32767};
     s.ids = {5, 8, 13};
     s.favourite = s.items[0];

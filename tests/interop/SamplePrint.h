@@ -61,6 +61,9 @@ inline void print(const Sample& s, std::ostream& o) {
     o << "fog " << s.fog.length0() << "x" << s.fog.length1();
     for (auto c : s.fog.cells()) o << " " << static_cast<int>(c);
     o << "\n";
+    o << "tiles " << s.tiles.length0() << "x" << s.tiles.length1();
+    for (auto c : s.tiles.cells()) o << " " << c;
+    o << "\n";
     o << "numbers";
     for (auto n : s.numbers) o << " " << n;
     o << "\nids";
