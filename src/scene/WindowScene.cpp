@@ -126,7 +126,7 @@ void BuildPartyBar(platform::Scene& s, MenuClass& menu) {
     Object& window = s.create("Window_Party");
     PartyWindow& party = window.add<PartyWindow>();
     Object& bar = s.create("PartyBar", &window);
-    bar.setLocalPosition(Vector3(0.0f, party.ybase + party.yup, 0.0f));
+    bar.setLocalPosition(Vector3(0.0f, party.ybase, 0.0f));  // the bar starts open; the map mode closes it
     Object& strip = s.create("Strip", &bar);
     strip.setLocalScale(Vector3(2.0f * CAMERA_ORTHOGRAPHIC_SIZE * 9.0f / 16.0f, 4.0f, 1.0f));
     auto& sprite = strip.add<platform::SpriteRenderer>();
