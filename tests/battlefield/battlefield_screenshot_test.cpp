@@ -1,0 +1,111 @@
+// A battlefield drawn headless: units of several classes in several poses with their bars and
+// side triangles, an effect burst, a rising text and the battle buttons. Saved as a picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "battlefield/CombatGridClass.h"
+#include "battlefield/FloatingText.h"
+#include "battlefield/HexEffectClass.h"
+#include "battlefield/MapUnitGFXEngine.h"
+#include "battlefield/UnitGFXClass.h"
+#include "combat/CombatEngine.h"
+#include "model/UnitClass.h"
+#include "overworld/MapEngine.h"
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+#include "platform/FrameDriver.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "scene/GameScene.h"
+#include "shell/GameEngine.h"
+#include "shell/MenuClass.h"
+
+namespace {
+
+using A = UnitGFXClass::Action;
+using D = UnitGFXClass::Direction;
+
+struct Placed {
+    int graphic;
+    int x, y;
+    A action;
+    D facing;
+    bool ally;
+    int health;
+};
+
+TEST(BattlefieldPicture, UnitsOfSeveralClassesAndAnEffect) {
+    platform::Log::setEcho(false);
+    platform::Assets::setRoot(HF_TEST_ASSET_DIR);
+    platform::Audio::shared().setRecording(true);
+    platform::HeadlessBackend backend(540, 960);
+    platform::Scene scene;
+    platform::Scene::setCurrent(&scene);
+    platform::FrameDriver driver(backend, scene);
+    BuildGameScene(scene);
+    driver.runFrame();
+
+    MenuClass& menu = *GameEngine::Ptr_MenuControl;
+    CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
+    menu.OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
+    combat.Grid->SetBattleTerrainForMap(1);
+    combat.Grid->ResetGridStuff();
+    for (platform::Object* b : {combat.Btn_Info, combat.Btn_Defend, combat.Btn_Spell, combat.Btn_Item, combat.Btn_Auto,
+                                combat.Btn_Run, combat.Btn_Options, combat.Btn_Cancel, combat.Btn_Done}) {
+        b->setActive(true);
+    }
+
+    const Placed units[] = {
+        {0, 3, 2, A::idle, D::up, true, 100},          {5, 5, 2, A::attack_rifle, D::upright, true, 80},
+        {9, 7, 1, A::attack_casting, D::up, true, 55},  {20, 9, 2, A::walking, D::upleft, true, 100},
+        {12, 4, 9, A::attack_pistol, D::downleft, false, 70}, {16, 6, 8, A::attack_bow, D::down, false, 40},
+        {21, 8, 9, A::idle, D::downright, false, 100},  {7, 6, 5, A::death, D::down, false, 0},
+    };
+    UnitClass body;
+    body.Create("Body", 1, 1);
+    for (const Placed& p : units) {
+        platform::Object& copy = GameEngine::MakeCopyOfObj(*MapEngine::Ptr_MapUnitGFXEngine->UMapGFXObj);
+        copy.setActive(true);
+        UnitGFXClass& g = *copy.get<UnitGFXClass>();
+        g.Init(p.graphic);
+        g.SetParent(combat.Ptr_Units);
+        g.SetPos(combat.Grid->GetPosForHex(Coords(p.x, p.y)) + combat.Grid->GetUnitHexOffset());
+        g.SetScale(platform::Vector2(1.0f, 1.0f));
+        g.SetSortOrder(combat.Grid->GetDrawOrderForHex(Coords(p.x, p.y)) + 35);
+        if (p.action != A::death) {
+            g.SetForCombat(body, p.ally ? platform::Color(0.0f, 0.0f, 1.0f, 1.0f) : platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+            g.UpdateBarsFake(p.health);
+        }
+        g.SetAnimation(p.action, 0.0f, p.facing);
+    }
+
+    // A fire blast on the bow-woman's hex and the number it took off her.
+    platform::Object& hex = *combat.Grid->HexAt(6, 8).GetHexObj();
+    platform::Object& fx = GameEngine::MakeCopyOfObj(*combat.SpecialEffects[12]);
+    fx.setActive(true);
+    fx.get<HexEffectClass>()->InitStatic(0.0f, 5.0f, hex, "Spell", combat.Grid->GetUnitHexOffset());
+    fx.get<HexEffectClass>()->SetAngle(0.0f);
+    platform::Object& text = GameEngine::MakeCopyOfObj(*combat.Ptr_UnitTextObj);
+    text.setParent(&hex, false);
+    text.setLocalPosition(platform::Vector3(0.0f, 1.6f, 0.0f));
+    text.get<SpriteTextClass>()->DisplayRisingText(0.0f, "-27", "Effects", 500, 0.25f, ByteColor(255, 70, 50, 255),
+                                                   platform::Vector2(0.0f, 0.01f));
+    combat.Ptr_Message->setActive(true);
+    combat.Ptr_Message->get<platform::Label>()->text = "CLICK AND DRAG TO ARRANGE YOUR UNITS";
+
+    for (int i = 0; i < 8; ++i) driver.runFrame();
+    const std::filesystem::path dir = std::filesystem::path(HF_TEST_ASSET_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(backend.savePng((dir / "battlefield.png").string()));
+
+    GameEngine::ClearRegistry();
+    MapEngine::Ptr_MapUnitGFXEngine = nullptr;
+    scene.clear();
+    platform::Scene::setCurrent(nullptr);
+    platform::Assets::setRoot("");
+}
+
+}  // namespace
