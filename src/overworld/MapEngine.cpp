@@ -26,13 +26,14 @@ void MapEngine::Init() {
 }
 
 // The parts of the overworld frame that need no map yet: the event queue holds the frame while it
-// is busy, and the console key shows or hides the console.
+// is busy, and the console key shows or hides the console. The input line follows the console
+// both ways: otherwise, once shown, the key could never hide it again.
 void MapEngine::UpdateMapEngine(float time) {
     if (EventEngine.HandleEvents(time)) return;
     if (platform::Input::shared().keyPressed("tab")) {
         MenuClass& menu = *GameEngine::Ptr_MenuControl;
         menu.Console_Is_Enabled = !menu.Console_Is_Enabled;
-        menu.SetConsoleEnabled(menu.Console_Is_Enabled, menu.Console_Is_Enabled);
+        menu.SetConsoleEnabled(menu.Console_Is_Enabled, true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "overworld/MapEngine.h"
+#include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/TextInput.h"
 #include "platform/ValueBar.h"
@@ -151,6 +152,23 @@ TEST_F(ConsoleTest, DraggingTheScrollbarPicksTheLine) {
     EXPECT_EQ(console().SliderIndex(), 5);
     bar->setValue(0.0f);
     EXPECT_EQ(Shown().front(), "1 line");
+}
+
+TEST_F(ConsoleTest, TheConsoleKeyTogglesItOnTheMap) {
+    menu().OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+    GameEngine::Ptr_MapEngine->EventEngine.ClearEvents();
+    auto& in = platform::Input::shared();
+    const auto tab = platform::Input::keyFromName("tab");
+    for (bool expected : {true, false}) {
+        in.beginFrame();
+        in.keyDown(tab);
+        scene.step(kFrame);
+        in.keyUp(tab);
+        in.endFrame();
+        EXPECT_EQ(menu().Console_Is_Enabled, expected);
+        EXPECT_EQ(menu().Window_Console->activeSelf(), expected);
+        EXPECT_EQ(menu().Window_Console_Input->activeSelf(), expected);
+    }
 }
 
 TEST(AreaTest, CentreAndContainment) {
