@@ -4,6 +4,7 @@
 
 #include "platform/Image.h"
 #include "battlefield/CombatGridClass.h"
+#include "battlefield/ScreenLayers.h"
 #include "combat/CombatUnitClass.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
@@ -21,6 +22,8 @@ void CombatEngine::Init() {
 
 void CombatEngine::UpdateCombatEngine(float time) {
     if (Grid != nullptr) Grid->UpdateGrid(time);
+    if (auto* flash = Ptr_FlashLayer ? Ptr_FlashLayer->get<FlashLayerClass>() : nullptr) flash->UpdateFlashLayer(time);
+    if (auto* tint = Ptr_TintLayer ? Ptr_TintLayer->get<TintLayerClass>() : nullptr) tint->UpdateTintLayer(time);
 }
 
 void CombatEngine::AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, UnitGFXDirection direction) {

@@ -4,6 +4,7 @@
 
 #include "battlefield/MapUnitGFXEngine.h"
 #include "battlefield/UnitGFXClass.h"
+#include "platform/Material.h"
 #include "overworld/MapEngine.h"
 #include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
@@ -45,12 +46,13 @@ void Bar(platform::Scene& s, Object& unit, const char* name, float x, const char
     mask = &m;
 }
 
-Object& MakeUnitGFX(platform::Scene& s, const std::string& name) {
+// The sprite starts on the normal unit material, which colour cycles swap out and back.
+Object& MakeUnitGFX(platform::Scene& s, const std::string& name, const std::shared_ptr<platform::Material>& material) {
     Object& unit = s.create(name);
     UnitGFXClass& g = unit.add<UnitGFXClass>();
 
     Object& sprite = Child(s, "Sprite", unit, Vector3(0.0f, 0.0f, 0.0f));
-    SpriteOn(sprite, "Humans/533124", 0);
+    SpriteOn(sprite, "Humans/533124", 0).material = material;
     g.SpriteObj = &sprite;
 
     // Water laps over the legs: the overlays draw in front of the sprite, on its own parent.
@@ -87,8 +89,10 @@ void BuildUnitGFX(platform::Scene& s, GameEngine& root) {
     Object& registryObj = s.create("Obj_UnitGFXEngine", &mapObj);
     MapUnitGFXEngine& registry = registryObj.add<MapUnitGFXEngine>();
     registry.MapUnits = &s.create("MapUnits", &registryObj);
-    Object& tmpl = MakeUnitGFX(s, "UMapGFXObj");
-    tmpl.setBuilder([](platform::Scene& scene, const Object& t) -> Object& { return MakeUnitGFX(scene, t.name()); });
+    const std::shared_ptr<platform::Material> material = root.Ptr_UnitMaterial;
+    Object& tmpl = MakeUnitGFX(s, "UMapGFXObj", material);
+    tmpl.setBuilder(
+        [material](platform::Scene& scene, const Object& t) -> Object& { return MakeUnitGFX(scene, t.name(), material); });
     tmpl.setParent(&registryObj, false);
     tmpl.setActive(false);
     registry.UMapGFXObj = &tmpl;

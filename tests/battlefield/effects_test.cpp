@@ -150,6 +150,7 @@ TEST_F(EffectsTest, FlashBlinksUntilItsTotalTimeAndEndsHidden) {
     EXPECT_FALSE(flash.IsVisible());
 }
 
+// Driven by the battle frame, as in a battle.
 TEST_F(EffectsTest, TintFadesInHoldsAndFadesOut) {
     auto& tint = *combat().Ptr_TintLayer->get<TintLayerClass>();
     auto& rend = *combat().Ptr_TintLayer->get<platform::SpriteRenderer>();
@@ -159,12 +160,12 @@ TEST_F(EffectsTest, TintFadesInHoldsAndFadesOut) {
     EXPECT_EQ(alpha(), 0);
     std::vector<int> alphas;
     for (int i = 0; i < 3; ++i) {
-        tint.UpdateTintLayer(0.0625f);
+        combat().UpdateCombatEngine(0.0625f);
         alphas.push_back(alpha());
     }
     tint.TintExit(0.125f);
     for (int i = 0; i < 2; ++i) {
-        tint.UpdateTintLayer(0.0625f);
+        combat().UpdateCombatEngine(0.0625f);
         alphas.push_back(alpha());
     }
     EXPECT_EQ(alphas, (std::vector<int>{75, 150, 150, 75, 75}));

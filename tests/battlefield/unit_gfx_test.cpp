@@ -250,6 +250,7 @@ TEST_F(PresentationScene, RegistryAddsDeletesAndClearsOverworldGraphics) {
     EXPECT_TRUE(a.object().activeInHierarchy() || !units.activeInHierarchy());
     EXPECT_FALSE(b.HealthBarObj->activeSelf()) << "combat details start off";
     EXPECT_EQ(b.GetSpriteRend()->sprite, registry().GetUnitFrames(5)->at(0));
+    EXPECT_EQ(b.GetSpriteRend()->material, root->Ptr_UnitMaterial) << "the material colour cycles put back";
 
     registry().DeleteUnitGFX(nullptr);
     registry().DeleteUnitGFX(&b);
