@@ -2,8 +2,7 @@
 // side triangles, an effect burst, a rising text and the battle buttons. Saved as a picture.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "../shell/HeadlessGame.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/FloatingText.h"
 #include "battlefield/HexEffectClass.h"
@@ -11,16 +10,7 @@
 #include "battlefield/UnitGFXClass.h"
 #include "combat/CombatEngine.h"
 #include "model/UnitClass.h"
-#include "overworld/MapEngine.h"
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/FrameDriver.h"
-#include "platform/HeadlessBackend.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "scene/GameScene.h"
-#include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 
 namespace {
@@ -38,15 +28,8 @@ struct Placed {
 };
 
 TEST(BattlefieldPicture, UnitsOfSeveralClassesAndAnEffect) {
-    platform::Log::setEcho(false);
-    platform::Assets::setRoot(HF_TEST_ASSET_DIR);
-    platform::Audio::shared().setRecording(true);
-    platform::HeadlessBackend backend(540, 960);
-    platform::Scene scene;
-    platform::Scene::setCurrent(&scene);
-    platform::FrameDriver driver(backend, scene);
-    BuildGameScene(scene);
-    driver.runFrame();
+    HeadlessGame game;
+    game.Frames(1);
 
     MenuClass& menu = *GameEngine::Ptr_MenuControl;
     CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
@@ -96,16 +79,8 @@ TEST(BattlefieldPicture, UnitsOfSeveralClassesAndAnEffect) {
     combat.Ptr_Message->setActive(true);
     combat.Ptr_Message->get<platform::Label>()->text = "CLICK AND DRAG TO ARRANGE YOUR UNITS";
 
-    for (int i = 0; i < 8; ++i) driver.runFrame();
-    const std::filesystem::path dir = std::filesystem::path(HF_TEST_ASSET_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(backend.savePng((dir / "battlefield.png").string()));
-
-    GameEngine::ClearRegistry();
-    MapEngine::Ptr_MapUnitGFXEngine = nullptr;
-    scene.clear();
-    platform::Scene::setCurrent(nullptr);
-    platform::Assets::setRoot("");
+    game.Frames(8);
+    EXPECT_TRUE(game.Save("battlefield.png"));
 }
 
 }  // namespace
