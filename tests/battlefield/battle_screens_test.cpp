@@ -223,9 +223,13 @@ TEST_F(ResultsTest, RetreatShowsTheLossAndReturnGoesStraightBackToTheMapMusic) {
         EXPECT_FALSE(Shown(o)) << o->name();
     }
     ASSERT_TRUE(Shown(results->Ptr_FledBtn));
+    platform::Audio::shared().clearCalls();
     PressReturn();
     EXPECT_EQ(menu().currentMenu, Menu::WINDOW_MAP);
     EXPECT_EQ(GameEngine::Ptr_GameEngine->Music->GetMusicPlaying(), 10);
+    const auto& calls = platform::Audio::shared().calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "stop Music/18_ZK3_Defeat"), calls.end())
+        << "stopped, not paused: the next defeat plays from the top";
     EXPECT_EQ(combat().DroppedItemList.size(), 1u) << "no loot after a retreat";
 
     // A later victory hides the retreat button again.
