@@ -20,6 +20,7 @@
 #include "scene/SceneHelpers.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
+#include "windows/ItemInfoWindow.h"
 
 namespace {
 
@@ -187,10 +188,17 @@ void BuildTutorial(platform::Scene& s, CombatEngine& combat, MenuClass& menu) {
     combat.Ptr_Tutorial = &window;
 }
 
-Object& Box(platform::Scene& s, const char* name, Object& parent, float y, Object*& numberField, const char* numberName) {
+// A box with its number; a caption, when given, stands to the left of the number.
+Object& Box(platform::Scene& s, const char* name, Object& parent, float y, Object*& numberField, const char* numberName,
+            const char* caption = nullptr) {
     Object& box = scene::Widget(s, name, &parent, Vector2(0.0f, y), Vector2(360.0f, 46.0f));
     scene::Sliced(box, "UI/TextBox");
-    numberField = &Label(s, numberName, box, Vector2(0.0f, 0.0f), Vector2(340.0f, 40.0f), "", 20, INK);
+    if (caption == nullptr) {
+        numberField = &Label(s, numberName, box, Vector2(0.0f, 0.0f), Vector2(340.0f, 40.0f), "", 20, INK);
+        return box;
+    }
+    Label(s, "Caption", box, Vector2(-70.0f, 0.0f), Vector2(190.0f, 40.0f), caption, 20, INK);
+    numberField = &Label(s, numberName, box, Vector2(95.0f, 0.0f), Vector2(140.0f, 40.0f), "", 20, INK);
     return box;
 }
 
@@ -204,8 +212,10 @@ void BuildResults(platform::Scene& s, CombatEngine& combat, Object& window) {
     results.Ptr_Enemies_Box = &Box(s, "Ptr_Enemies_Box", cover, 110.0f, results.Ptr_Enemies_Number, "Ptr_Enemies_Number");
     results.Ptr_Experience_Box =
         &Box(s, "Ptr_Experience_Box", cover, 55.0f, results.Ptr_Experience_Number, "Ptr_Experience_Number");
-    results.Ptr_GoldWon_Box = &Box(s, "Ptr_GoldWon_Box", cover, 0.0f, results.Ptr_GoldWon_Number, "Ptr_GoldWon_Number");
-    results.Ptr_GoldLost_Box = &Box(s, "Ptr_GoldLost_Box", cover, 110.0f, results.Ptr_GoldLost_Number, "Ptr_GoldLost_Number");
+    results.Ptr_GoldWon_Box =
+        &Box(s, "Ptr_GoldWon_Box", cover, 0.0f, results.Ptr_GoldWon_Number, "Ptr_GoldWon_Number", "GOLD WON:");
+    results.Ptr_GoldLost_Box =
+        &Box(s, "Ptr_GoldLost_Box", cover, 110.0f, results.Ptr_GoldLost_Number, "Ptr_GoldLost_Number", "GOLD LOST:");
 
     Object& gains = scene::Widget(s, "Ptr_Gains", &cover, Vector2(0.0f, -85.0f), Vector2(360.0f, 90.0f));
     scene::Sliced(gains, "UI/DarkPanel");
@@ -248,6 +258,11 @@ void BuildBattlePresentation(platform::Scene& s, GameEngine& root, MenuClass& me
     Object& tint = Layer(s, "Ptr_TintLayer", combatObj, "Tint");
     tint.add<TintLayerClass>();
     combat.Ptr_TintLayer = &tint;
+
+    // The item pictures every window shows, by icon number; the results panel shows its loot with them.
+    if (menu.Window_ItemInfo != nullptr) {
+        if (auto* info = menu.Window_ItemInfo->get<ItemInfoWindow>()) info->IconGFX = platform::Sprite::loadSheet("Icons/Items");
+    }
 
     if (menu.Window_Combat == nullptr) return;
     Object& window = *menu.Window_Combat;

@@ -7,11 +7,16 @@
 #include "battlefield/FloatingText.h"
 #include "battlefield/HexEffectClass.h"
 #include "battlefield/MapUnitGFXEngine.h"
+#include "battlefield/ResultsWindow.h"
+#include "battlefield/CombatTutoral.h"
+#include "model/ItemSlotClass.h"
+#include "model/SaveDataClass.h"
 #include "battlefield/UnitGFXClass.h"
 #include "combat/CombatEngine.h"
 #include "model/UnitClass.h"
 #include "platform/Label.h"
 #include "shell/MenuClass.h"
+#include "windows/YesNoWindow.h"
 
 namespace {
 
@@ -81,6 +86,34 @@ TEST(BattlefieldPicture, UnitsOfSeveralClassesAndAnEffect) {
 
     game.Frames(8);
     EXPECT_TRUE(game.Save("battlefield.png"));
+}
+
+TEST(BattlefieldPicture, VictoryPanelWithAGainedItemAndATutorialPage) {
+    HeadlessGame game;
+    game.Frames(1);
+    CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
+    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
+    combat.Grid->SetBattleTerrainForMap(1);
+    GameEngine::Ptr_MapEngine->SaveData->Gold.max = 1000000;
+    combat.results_lootvalue = 1234;
+    auto stack = std::make_shared<ItemSlotClass>();
+    stack->Put_Item(ItemClass::Types::Rifle, 0, 3, 1);
+    combat.DroppedItemList = {stack};
+    auto& results = *combat.Ptr_Results->get<ResultsWindow>();
+    results.SetResultsWon(5, 420, 105);
+    combat.Ptr_Results->setActive(true);
+    results.GainsOK();
+    game.Frames(2);
+    EXPECT_TRUE(game.Save("victory.png"));
+
+    combat.Ptr_Results->setActive(false);
+    combat.Ptr_Tutorial->setActive(true);
+    auto& tutorial = *combat.Ptr_Tutorial->get<CombatTutoral>();
+    tutorial.BeginTutorial();
+    GameEngine::Ptr_MenuControl->Window_YesNo->get<YesNoWindow>()->Yes();
+    tutorial.Part(4);
+    game.Frames(2);
+    EXPECT_TRUE(game.Save("tutorial.png"));
 }
 
 }  // namespace
