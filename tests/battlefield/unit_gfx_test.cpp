@@ -217,6 +217,24 @@ TEST_F(UnitGFXTest, FadesRunOnTheFrameTimeAndEndOnTheirFinalAlpha) {
     EXPECT_TRUE(rend().enabled);
 }
 
+TEST_F(UnitGFXTest, MarkersFollowTheGlobalBlinkWhileOn) {
+    const UnitGFXClass::MapViewPlacement view;
+    gfx->SetSwordsBlink(true);
+    gfx->SetQuestBlink(true);
+    for (std::uint8_t blink : {0, 1, 0}) {
+        root->Blink = blink;
+        gfx->UpdateCombat(0.0f);
+        gfx->UpdateMap(0.0f, DVec2(1.0, 1.0), view, W::none);
+        EXPECT_EQ(gfx->Ptr_SwordsRend->enabled, blink == 1);
+        EXPECT_EQ(gfx->Ptr_QuestRend->enabled, blink == 1);
+    }
+    gfx->DeactivateAll();
+    root->Blink = 1;
+    gfx->UpdateCombat(0.0f);
+    EXPECT_FALSE(gfx->Ptr_SwordsRend->enabled);
+    EXPECT_FALSE(gfx->Ptr_QuestRend->enabled);
+}
+
 TEST_F(UnitGFXTest, WaterOverlaysFollowTheWaterUnderTheParty) {
     const UnitGFXClass::MapViewPlacement view;
     const std::tuple<W, bool, bool> steps[] = {{W::shallow, true, false}, {W::deep, false, true}, {W::none, false, false}};
