@@ -82,13 +82,15 @@ int UnitClass::Damage(int skilltype, int damagetype, int amount, bool dontkill, 
     int before = s.GetCurrent();
     // Anything past the whole scale lands the same; bounding it keeps the 16-bit sum from wrapping.
     s.AddToDamage(static_cast<short>(std::clamp(a, -20000, 20000)), true);
+    // The capped result is the blow's loss, counted before a spared unit is set back to 10.
+    const int lost = before - s.GetCurrent();
     if (skilltype == S::HEALTH && s.GetCurrent() <= 0) {
         if (dontkill)
             s.SetDamage(static_cast<short>(s.GetMax() - 10));
         else
             Kill(false);
     }
-    return capdamage ? before - s.GetCurrent() : a;
+    return capdamage ? lost : a;
 }
 
 void UnitClass::Kill(bool clearshapeshift) {

@@ -108,7 +108,7 @@ TEST_F(UnitCombat, DamageResults) {
     } cases[] = {
         {"capped to what was left", 500, false, false, true, 120, 0, false},
         {"the whole blow", 500, false, false, false, 500, 0, false},
-        {"spared at 10", 500, true, false, true, 110, 10, true},
+        {"spared at 10, the blow still counted whole", 500, true, false, true, 120, 10, true},
         {"a light blow", 20, false, false, false, 20, 100, true},
         {"instant kill", 1, false, true, false, 200, 0, false},
     };
