@@ -106,6 +106,8 @@ bool FrameDriver::runFrame() {
 }
 
 int runGame(const std::function<void(Scene&, FrameDriver&)>& buildScene) {
+    // First, so that a window or renderer that fails to open is in the log file too.
+    App::startLogFile();
     SdlBackend backend;
     if (!backend.open("Hex Frontier")) return 1;
     Scene scene;

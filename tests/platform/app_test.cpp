@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/App.h"
+#include "platform/FrameDriver.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -42,6 +44,26 @@ TEST(App, LogFileStartsFreshEachRunAndKeepsThePreviousOne) {
         Log::setEcho(true);
         EXPECT_TRUE(capture.contains("data folder"));
     }
+    Files::setDataFolder("");
+    fs::remove_all(dir);
+}
+
+TEST(App, TheGameLogsToItsDataFolder) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fs::path dir = fs::temp_directory_path() / ("hf_run_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Files::setDataFolder((dir / "data").string());
+    Log::setEcho(false);
+    App::clearQuit();
+    runGame([](Scene&, FrameDriver&) {
+        Log::line("scene built");
+        App::quit();
+    });
+    Log::setFile("");
+    Log::setEcho(true);
+    App::clearQuit();
+    EXPECT_NE(Files::readText((dir / "data/HexFrontier.log").string()).value_or("").find("scene built"), std::string::npos);
     Files::setDataFolder("");
     fs::remove_all(dir);
 }
