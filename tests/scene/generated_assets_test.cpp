@@ -1,5 +1,6 @@
-// The generated art and audio, read through the engine's loaders: every asset the game names is
-// there, with the frame counts and sizes its readers rely on.
+// The generated art and audio, read through the engine's loaders: every asset the game's own
+// tables name (sound bank, music table, unit sheet slots) is there, with the frame counts and
+// sizes its readers rely on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,42 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/MapUnitGFXEngine.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "shell/MusicClass.h"
+#include "shell/SoundClass.h"
 
 namespace {
 
 using platform::AssetKind;
 using platform::Assets;
-
-// The 24 sheet slots of the unit sprite registry, in slot order.
-constexpr const char* kUnitSlots[] = {
-    "Humans/533124", "Humans/033024", "Humans/047104", "Humans/047004", "Humans/511004", "Humans/222214",
-    "Humans/511004", "Humans/174204", "Humans/052011", "Humans/163102", "Humans/211211", "Humans/533024",
-    "Humans/063102", "Humans/111124", "Humans/033004", "Humans/263102", "Humans/363102", "Humans/511024",
-    "Humans/111011", "Humans/022001", "Animals/GrizzlyBear", "Animals/WildTurkey", "Humans/211021", "Humans/063322",
-};
-
-// The sound bank, by id.
-constexpr const char* kSounds[] = {
-    "AbilityUp", "Absorb", "AxeSwing", "Bless", "BluntSwing", "Boom", "Bow", "Breath", "Cancel", "Casting",
-    "Cleanse", "Coins", "Confirm", "Counter", "CriticalHit", "Curse", "Death", "Dispel", "DragonStomp", "Drain",
-    "EarthQuake", "Equip", "Error", "Fireball", "GetSpecialItem", "Haste", "Heal", "Hit", "Holy", "Join",
-    "LargeExplosion", "LevelUp", "Lightning", "Meteor", "Missile", "Monster", "OpenChest", "OpenLock", "Seal", "Shard",
-    "Shield", "Slow", "Summon", "SwordSwing", "TextPopup", "Throw", "Typhoon", "Unarmed", "Warp", "DialogEnter",
-    "DialogExit", "Berserk", "Cleave", "Pierce", "Pistol", "Rifle", "Shotgun", "Artillery",
-};
-
-// The named music slots, by slot.
-constexpr const char* kMusic[] = {
-    "1_ZK3_Main_Theme_Whistle", "2_ZK3_Early_Title_Doodle", "3_ZK3_Title_8bit", "4_ZK3_Drums_Doodle",
-    "5_ZK3_Lonely", "6_ZK3_Jazzy_Town", "7_ZK3_Harmonica_Groove_EDITED", "8_ZK3_Banjo_Textures",
-    "9_ZK3_Main_Title_8bit_Developed_EDITED", "10_ZK3_Town_8bit_Developed", "11_ZK3_Town", "12_ZK3_Battle_1",
-    "13_ZK3_Trailer", "14_ZK3_Forest_Texture", "15_ZK3_Enchanted", "16_ZK3_Forest_8", "17_ZK3_Intro_8bit",
-    "18_ZK3_Defeat", "19_ZK3_Desolate", "20_ZK3_Shop_Banjo",
-};
 
 class GeneratedAssets : public ::testing::Test {
 protected:
@@ -72,7 +49,7 @@ bool drawsSomething(const platform::Sprite& sp) {
 }
 
 TEST_F(GeneratedAssets, EveryUnitSlotHasTheWholeFrameLayout) {
-    for (const char* path : kUnitSlots) {
+    for (const char* path : MapUnitGFXEngine::SHEETS) {
         auto frames = sheet(path);
         EXPECT_GE(frames.size(), 57u) << path;
         for (const auto& f : frames) {
@@ -172,13 +149,14 @@ TEST_F(GeneratedAssets, EveryIndexedSheetHasVisibleFramesInsideItsImage) {
 TEST_F(GeneratedAssets, SoundsAndMusicDecodeAtTheirLengths) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ASSERT_TRUE(platform::Audio::shared().open());
-    for (const char* name : kSounds) {
+    for (const char* name : SoundClass::NAMES) {
         auto clip = platform::AudioClip::load(std::string("Sound/") + name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 0.05f) << name;
         EXPECT_LT(clip->length(), 3.0f) << name;
     }
-    for (const char* name : kMusic) {
+    for (const auto& track : MusicClass::NAMED) {
+        const char* name = track.name;
         auto clip = platform::AudioClip::load(std::string("Music/") + name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GE(clip->length(), 30.0f) << name;
