@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -45,7 +47,8 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Log::setEcho(false);
-        root = fs::temp_directory_path() / ("hf_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // One folder per process: ctest runs the cases of this suite in parallel.
+        root = fs::temp_directory_path() / ("hf_shell_audio_" + std::to_string(::getpid()));
         WriteWav(root / "Sound" / "Confirm.wav");
         for (int slot : {8, 9, 11}) WriteWav(root / "Music" / (std::string(MusicClass::NAMED[slot].name) + ".wav"));
         platform::Assets::setRoot(root.string());
