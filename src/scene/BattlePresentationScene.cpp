@@ -33,10 +33,8 @@ using scene::REF_W;
 
 constexpr int EFFECT_COUNT = 43;
 constexpr float EFFECT_FPS = 12.0f;
-constexpr float WORLD_H = 2.0f * CAMERA_ORTHOGRAPHIC_SIZE;
-constexpr float WORLD_W = WORLD_H * 9.0f / 16.0f;
-const Color INK(0.36f, 0.2f, 0.08f, 1.0f);
-const Color PAPER(1.0f, 0.95f, 0.8f, 1.0f);
+using scene::INK;
+using scene::PAPER;
 
 std::string EffectPath(int n) {
     char buf[32];
@@ -118,11 +116,7 @@ Object& Label(platform::Scene& s, const std::string& name, Object& parent, Vecto
 
 Object& TextButton(platform::Scene& s, const std::string& name, Object& parent, Vector2 pos, Vector2 size,
                    const std::string& text) {
-    Object& o = scene::Widget(s, name, &parent, pos, size);
-    scene::Sliced(o, "UI/Button");
-    o.add<platform::Button>();
-    Label(s, "Label", o, Vector2(0.0f, 0.0f), size - Vector2(8.0f, 6.0f), text, 17, INK);
-    return o;
+    return scene::TextButton(s, name, &parent, pos, size, text, 17, INK, Vector2(8.0f, 6.0f)).object();
 }
 
 struct BattleButton {

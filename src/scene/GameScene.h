@@ -9,6 +9,9 @@ class MenuClass;
 // Camera: one orthographic size for the whole game, half the visible height in world units,
 // at the canvas's fixed 9:16 aspect.
 inline constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 13.0f;
+// The visible world in units: 26 high at 9:16.
+inline constexpr float WORLD_H = 2.0f * CAMERA_ORTHOGRAPHIC_SIZE;
+inline constexpr float WORLD_W = WORLD_H * 9.0f / 16.0f;
 
 // The whole scene; returns the root component (start-up runs on the first frame).
 GameEngine& BuildGameScene(platform::Scene& scene);

@@ -18,17 +18,11 @@ using platform::Vector2;
 using scene::REF_H;
 using scene::REF_W;
 
-const Color INK(0.36f, 0.2f, 0.08f, 1.0f);
-const Color PAPER(1.0f, 0.95f, 0.8f, 1.0f);
+using scene::INK;
 
 platform::Button& TextButton(platform::Scene& s, const std::string& name, Object& parent, Vector2 pos, Vector2 size,
                              const std::string& text, int fontSize = 24) {
-    Object& o = scene::Widget(s, name, &parent, pos, size);
-    scene::Sliced(o, "UI/Button");
-    auto& b = o.add<platform::Button>();
-    Object& label = scene::Widget(s, "Label", &o, Vector2(0.0f, 0.0f), size - Vector2(10.0f, 8.0f));
-    scene::Text(label, text, fontSize, INK);
-    return b;
+    return scene::TextButton(s, name, &parent, pos, size, text, fontSize);
 }
 
 // An arrow button: frame 0 of the arrow sheet points left, 1 right.

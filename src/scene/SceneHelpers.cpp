@@ -37,6 +37,17 @@ platform::Label& Text(platform::Object& o, const std::string& text, int size, pl
     return label;
 }
 
+platform::Button& TextButton(platform::Scene& s, const std::string& name, platform::Object* parent,
+                             platform::Vector2 pos, platform::Vector2 size, const std::string& text, int fontSize,
+                             platform::Color ink, platform::Vector2 labelInset, const char* labelName) {
+    platform::Object& o = Widget(s, name, parent, pos, size);
+    Sliced(o, "UI/Button");
+    auto& button = o.add<platform::Button>();
+    platform::Object& label = Widget(s, labelName, &o, platform::Vector2(0.0f, 0.0f), size - labelInset);
+    Text(label, text, fontSize, ink);
+    return button;
+}
+
 std::shared_ptr<platform::Sprite> WhiteSprite() {
     auto white = platform::Texture::fromPixels(1, 1, {platform::Color32(255, 255, 255, 255)}, "White");
     return platform::Sprite::whole(std::move(white), 1.0f);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Button.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -17,6 +18,10 @@ namespace scene {
 inline constexpr float REF_W = platform::View::kReferenceWidth;
 inline constexpr float REF_H = platform::View::kReferenceHeight;
 
+// The interface's text colours: dark ink on light panels, pale paper on dark ones.
+inline const platform::Color INK(0.36f, 0.2f, 0.08f, 1.0f);
+inline const platform::Color PAPER(1.0f, 0.95f, 0.8f, 1.0f);
+
 // A widget object at a reference-canvas position (from its parent's pivot) with a size.
 platform::Object& Widget(platform::Scene& s, const std::string& name, platform::Object* parent,
                          platform::Vector2 pos, platform::Vector2 size);
@@ -25,6 +30,11 @@ platform::Image& Panel(platform::Object& o, platform::Color c);
 platform::Image& Sliced(platform::Object& o, const std::string& sheet, int frame = 0);
 platform::Label& Text(platform::Object& o, const std::string& text, int size, platform::Color c,
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+// A nine-sliced interface button with a centred text child `labelName`, inset from its edges.
+platform::Button& TextButton(platform::Scene& s, const std::string& name, platform::Object* parent,
+                             platform::Vector2 pos, platform::Vector2 size, const std::string& text, int fontSize,
+                             platform::Color ink = INK, platform::Vector2 labelInset = {10.0f, 8.0f},
+                             const char* labelName = "Label");
 // One white pixel as a sprite one world unit wide; scale and tint make it a full-screen sheet.
 std::shared_ptr<platform::Sprite> WhiteSprite();
 

@@ -29,9 +29,6 @@ using platform::Vector3;
 
 using scene::REF_H;
 using scene::REF_W;
-// The visible world: 26 units high at 9:16.
-constexpr float WORLD_H = 2.0f * CAMERA_ORTHOGRAPHIC_SIZE;
-constexpr float WORLD_W = WORLD_H * 9.0f / 16.0f;
 
 // A full-screen sheet of one colour in the world.
 Object& Sheet(platform::Scene& s, const char* name, const char* layer, int order, Color c, Vector2 size) {

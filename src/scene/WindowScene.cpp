@@ -101,11 +101,8 @@ void BuildDialog(platform::Scene& s, Object& window, MenuClass& menu) {
 }
 
 platform::Button& TextButton(platform::Scene& s, const char* name, Object* parent, Vector2 pos, const char* text) {
-    Object& o = scene::Widget(s, name, parent, pos, Vector2(140.0f, 56.0f));
-    scene::Sliced(o, "UI/Button");
-    Object& label = scene::Widget(s, "Text", &o, Vector2(0.0f, 0.0f), Vector2(140.0f, 56.0f));
-    scene::Text(label, text, 22, Color(0.2f, 0.1f, 0.04f, 1.0f));
-    return o.add<platform::Button>();
+    return scene::TextButton(s, name, parent, pos, Vector2(140.0f, 56.0f), text, 22, Color(0.2f, 0.1f, 0.04f, 1.0f),
+                             Vector2(0.0f, 0.0f), "Text");
 }
 
 void BuildYesNo(platform::Scene& s, Object& window) {
