@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/Image.h"
+#include "battlefield/CombPathfindClass.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/ScreenLayers.h"
+#include "battlefield/UnitGFXClass.h"
+#include "combat/CombatEventSystem.h"
 #include "combat/CombatUnitClass.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
@@ -12,11 +15,17 @@
 #include "shell/SoundClass.h"
 #include "shell/MusicClass.h"
 
+CombatEngine::CombatEngine()
+    : Pathfind(std::make_shared<CombPathfindClass>()), CombatEventHandler(std::make_shared<CombatEventSystem>()) {}
+
+CombatEngine::~CombatEngine() = default;
+
 void CombatEngine::Init() {
     Sound = GameEngine::Ptr_GameEngine->Sound;
     Music = GameEngine::Ptr_GameEngine->Music;
     if (Ptr_Grid != nullptr) Grid = Ptr_Grid->get<CombatGridClass>();
     if (Grid != nullptr && Ptr_HexObj != nullptr) Grid->Init(*Ptr_HexObj, *Ptr_Grid);
+    CombatEventHandler->Init();
     platform::Log::line("CombatEngine Init()");
 }
 
@@ -24,6 +33,10 @@ void CombatEngine::UpdateCombatEngine(float time) {
     if (Grid != nullptr) Grid->UpdateGrid(time);
     if (auto* flash = Ptr_FlashLayer ? Ptr_FlashLayer->get<FlashLayerClass>() : nullptr) flash->UpdateFlashLayer(time);
     if (auto* tint = Ptr_TintLayer ? Ptr_TintLayer->get<TintLayerClass>() : nullptr) tint->UpdateTintLayer(time);
+    for (const auto& u : Units) {
+        if (UnitGFXClass* gfx = u ? u->Ref_UnitGFX.get() : nullptr) gfx->UpdateCombat(time);
+    }
+    if (Status.Phase == PHASE_EXECUTEEVENTS) CombatEventHandler->Update(time);
 }
 
 void CombatEngine::AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, UnitGFXDirection direction) {

@@ -147,6 +147,9 @@ public:
     float Timer_BeforeTurnWait = 0.0f;
     int pressedunit = -1;
 
+    CombatEngine();
+    ~CombatEngine() override;
+
     // Start-up and frame.
     void Init();
     void UpdateCombatEngine(float time);
@@ -181,6 +184,16 @@ public:
     void Drag(platform::Vector2 movepos, platform::Vector2 worldpos);
     void PressHex(int x, int y, platform::PointerButton b);
     void ReleaseHex(int x, int y, platform::PointerButton b);
+
+    // What the presentation scripts ask of the controller (CombatEnginePresentation.cpp).
+    void CenterViewOnPos(platform::Vector2 pos);
+    void DeleteUnit(const std::shared_ptr<CombatUnitClass>& u);
+    void SetValidCrossingHexes(const CombatUnitClass& Ptr_U);
+    void HighLightMovementArea(const CombatUnitClass& Ptr_U);
+    void HighLightValidTargets(const CombatUnitClass* Ptr_U, bool showtargets);
+    void HighlightSpellEffectRange(const CombatUnitClass& Ptr_U, const SpellInfoClass& info);
+    void HighlightSpellEffectArea(const SpellInfoClass& info);
+    void OpenUnitLevelupWindow(int unit);
 
 private:
     std::array<platform::Object*, 9> Buttons() const {

@@ -1,10 +1,84 @@
 #pragma once
-// A unit in battle. For now the two things the battlefield asks of it: where it stands and its side.
+// A unit in battle: the party member it stands for, the body that fights (the same unit unless a
+// shape change gave it another), its side, hex, initiative and its sprite on the battlefield.
+// Default-constructible: a bare unit has no body and no graphic, and every operation that shows
+// it then does nothing.
+#include <cstdint>
+#include <memory>
+
 #include "model/Coords.h"
 #include "model/PartyAlignment.h"
+#include "model/UnitClass.h"
+#include "platform/Object.h"
+#include "platform/Vec.h"
+
+class CombatGridClass;
+class PartyClass;
+class UnitGFXClass;
 
 class CombatUnitClass {
 public:
+    // The outcome of one hand's attack.
+    class AttackResultClass {
+    public:
+        bool successfull = false;
+        UnitClass::Hand hand = UnitClass::Hand::right;
+        bool washit = false;
+        bool wascritical = false;
+        bool wascountered = false;
+        UnitClass::Hand counterhand = UnitClass::Hand::right;
+        int damage = 0;
+        bool killedunit = false;
+        bool poisoned = false;
+        bool leeched = false;
+        int leechedskill = 0;
+        int leechedamount = 0;
+        int counterchance = 0;
+        int dodgechance = 0;
+        int criticalchance = 0;
+    };
+
+    std::int32_t initiative = 0;
     PartyAlignment alignment = PartyAlignment::ally;
+    bool hasappeared = false;
+    bool isdefending = false;
+    // Changed in place when the unit moves: events that show the unit where it stands read it late.
     Coords hex{-1, -1, 0};
+    std::shared_ptr<UnitClass> Ptr_ShapeShift;
+    std::shared_ptr<UnitClass> Ptr_OriginalUnit;
+    bool needsshapeshiftanim = false;
+    std::int32_t bonusexperience = 0;
+    // The graphic's component; reads as gone once the graphic is destroyed.
+    platform::Handle<UnitGFXClass> Ref_UnitGFX;
+    std::shared_ptr<PartyClass> Ref_PartyPtr;
+    bool is_summoned = false;
+    std::int32_t summonedunitcount = 0;
+
+    // A simulation copy gets no graphic; otherwise the graphic is a copy of Ptr_UnitGFXObj under
+    // Ptr_Units, showing the unit's sheet with its side's colour.
+    void Create(bool simulation, const std::shared_ptr<UnitClass>& Ptr_U, PartyAlignment align,
+                const platform::Object* Ptr_UnitGFXObj, platform::Object* Ptr_Units,
+                const std::shared_ptr<PartyClass>& ptr_p);
+    platform::Handle<platform::Object> GetUnitGFXClassObject() const { return UnitGFX; }
+    bool IsSimulation() const { return is_simulation; }
+
+    // Stands the unit on (x, y) unless the grid refuses the hex.
+    void SetOnHex(int x, int y, const CombatGridClass& Ptr_Grid);
+    platform::Vector2 GetPos() const;
+    void SetPos(platform::Vector2 pos);
+    platform::Vector2 GetSpritePos() const;
+    void SetSpritePos(platform::Vector2 pos);
+    void SetVisibility(bool visible);
+    void SetDetailsVisibilty(bool visible);
+    void SetParent(platform::Object* NewP);
+    void Delete();
+
+    bool IsDisabled() const;
+    void RefreshUnitStats();
+    // num as a percentage of the maximum of the body's skill (at least 1, so never a division by 0).
+    int GetSkillPercentBasedOnNum(int skill, int num) const;
+
+private:
+    platform::Handle<platform::Object> UnitGFX;
+    bool is_simulation = false;
 };
