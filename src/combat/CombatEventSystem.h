@@ -2,6 +2,7 @@
 // The battle's presentation queue: scripts of small steps queued after an action is resolved,
 // played one head step per frame while the battle is in PHASE_EXECUTEEVENTS. One per battle
 // controller, reused for every battle.
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -69,6 +70,12 @@ private:
     void QueueSound(int sound);
     void QueueText(float delay, EventHex hex, const std::string& text, float size, ByteColor color);
     void QueueShake(const UnitList& units, float speed);
+    void QueueReset();
+    void QueueUnitSwitch(int type, const UnitPtr& unit, bool on);
+    void QueueAmounts(const UnitList& units, const std::vector<int>& amounts, platform::Color32 TextColor);
+    void QueueDeathPose(const UnitPtr& u, Direction d);
+    static bool Absorbs(const CombatUnitClass& u, int damagetype);
+    static const std::array<float, 7> HIT_SHAKE;
 
     // The actions of the kinds (CombatEventPlayer.cpp, CombatEventPlayerGrid.cpp).
     void Play(CombatEventClass& e, float time);
