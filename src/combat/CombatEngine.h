@@ -177,6 +177,16 @@ public:
     // the list (Units when none is given) on (x, y), dead ones included, or nothing.
     int CheckHexForUnit(int x, int y) const;
     std::shared_ptr<CombatUnitClass> GetUnitPtrInHex(int x, int y, const UnitList* ptr_units = nullptr) const;
+    // A unit may be put on the hex and none stands there.
+    bool IsHexIsAvailable(int x, int y) const;
+
+    // The hexes a cast may be aimed at around the caster (isrange), or the hexes it affects around
+    // its target, each with its ring from the centre. Never fails; may be empty.
+    std::vector<Coords> GetValidHexesForSpell(const CombatUnitClass& Ptr_Caster, const SpellInfoClass& spellinfo,
+                                              int centerx, int centery, int range, bool isrange) const;
+    // A fallen unit back from the graveyard to the end of the field's list, with no initiative.
+    // The caller places it and gives it its health.
+    void ResurrectUnit(const std::shared_ptr<CombatUnitClass>& u);
 
     // Grid input: points are grid-local, drags are the previous minus the current screen position.
     void PointerDown(platform::Vector2 pos, platform::PointerButton b);
