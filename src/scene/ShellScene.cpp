@@ -83,7 +83,10 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
     auto& padSprite = pad.add<platform::SpriteRenderer>();
     padSprite.sprite = platform::Sprite::load("UI/PadRing");
     padSprite.setSorting("GUI", 40);
-    pad.add<platform::CircleHitArea>().radius = 1.6f;
+    auto& padHit = pad.add<platform::CircleHitArea>();
+    padHit.radius = 1.6f;
+    padHit.onMouseDown = [&padScript] { padScript.PointerDown(); };
+    padHit.onMouseUp = [&padScript] { padScript.PointerUp(); };
     Object& knob = s.create("Knob", &pad);
     auto& knobSprite = knob.add<platform::SpriteRenderer>();
     knobSprite.sprite = platform::Sprite::load("UI/PadKnob");

@@ -151,5 +151,6 @@ void BuildWindows(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     BuildMainMenu(s, *menu.Window_MainMenu);
     BuildDialog(s, *menu.Window_Dialog, menu);
     BuildYesNo(s, *menu.Window_YesNo);
+    BuildNameAndFileWindows(s, root, menu);
     BuildPartyBar(s, menu);
 }

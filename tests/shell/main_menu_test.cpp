@@ -96,10 +96,10 @@ TEST_F(MainMenuTest, ClassSelectBrowsesTheStartingClassesAndNamesTheHero) {
     EXPECT_TRUE(menu().Window_Keyboard->activeSelf());
     EXPECT_TRUE(menu().Window_Class_Select->activeSelf());
     EXPECT_FALSE(find("Ptr_SelectBtn").get<platform::Button>()->enabled) << "class select is behind the keyboard";
-    EXPECT_EQ(keyboard().maxlength, CharSelectScreen::NAME_LENGTH);
-    EXPECT_EQ(keyboard().text, chosen.substr(0, 10));
-    ASSERT_TRUE(keyboard().Ptr_Cancel);
-    keyboard().Ptr_Cancel();
+    EXPECT_EQ(keyboard().maxletters, CharSelectScreen::NAME_LENGTH);
+    EXPECT_EQ(keyboard().Text(), chosen);
+    ASSERT_TRUE(keyboard().Ptr_CancelFunc);
+    keyboard().Ptr_CancelFunc();
     EXPECT_EQ(menu().currentMenu, Menu::WINDOW_CLASS_SELECT);
     EXPECT_FALSE(menu().Window_Keyboard->activeSelf());
     EXPECT_EQ(Shown(), chosen) << "cancel comes back to the same class";
@@ -107,8 +107,8 @@ TEST_F(MainMenuTest, ClassSelectBrowsesTheStartingClassesAndNamesTheHero) {
     EXPECT_TRUE(find("Ptr_SelectBtn").get<platform::Button>()->enabled);
 
     Press("Ptr_SelectBtn");
-    ASSERT_TRUE(keyboard().Ptr_Done);
-    keyboard().Ptr_Done("Hank");
+    ASSERT_TRUE(keyboard().Ptr_DoneFunc);
+    keyboard().Ptr_DoneFunc("Hank");
     EXPECT_EQ(menu().currentMenu, Menu::WINDOW_MAP);
     const auto& party = *GameEngine::Ptr_MapEngine->SaveData->PlayerParty;
     ASSERT_EQ(party.members.size(), 1u);
