@@ -9,7 +9,9 @@ public:
     static bool quitRequested() { return quitRequested_; }
     static void clearQuit() { quitRequested_ = false; }
 
-    static bool isDesktop() { return true; }
+    static bool isDesktop() { return desktop_; }
+    // Tests reach the paths of the other devices; the game never changes it.
+    static void setDesktopForTests(bool desktop) { desktop_ = desktop; }
 
     // Frames per second the loop aims at; 0 or less: as fast as it can.
     static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -21,6 +23,7 @@ public:
 
 private:
     static inline bool quitRequested_ = false;
+    static inline bool desktop_ = true;
     static inline int targetFrameRate_ = 60;
 };
 

@@ -1,11 +1,15 @@
 // The on-screen keyboard, the save slots and the settings window.
+#include <functional>
+
 #include "platform/Button.h"
 #include "platform/Layout.h"
 #include "scene/GameScene.h"
 #include "scene/SceneHelpers.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
+#include "platform/ValueBar.h"
 #include "windows/KeyboardWindow.h"
+#include "windows/SettingsWindow.h"
 
 namespace {
 
@@ -54,8 +58,113 @@ void BuildKeyboard(platform::Scene& s, Object& window) {
     keyboard->OK_Btn = &ok.object();
 }
 
+Object& Caption(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size, const char* text,
+               int fontSize, platform::TextAnchor anchor = platform::TextAnchor::MiddleLeft) {
+    Object& o = scene::Widget(s, name, parent, pos, size);
+    scene::Text(o, text, fontSize, DARK_INK, anchor);
+    return o;
+}
+
+// A horizontal scrollbar from 0 to 1 whose change runs `changed`.
+Object& ValueScrollbar(platform::Scene& s, const char* name, Object* parent, Vector2 pos, float width,
+                       std::function<void()> changed) {
+    Object& bar = scene::Widget(s, name, parent, pos, Vector2(width, 30.0f));
+    scene::Sliced(bar, "UI/ScrollTrack");
+    Object& knob = scene::Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f), Vector2(30.0f, 30.0f));
+    scene::Sliced(knob, "UI/ScrollHandle");
+    auto& scrollbar = bar.add<platform::Scrollbar>();
+    scrollbar.direction = platform::ValueBar::Direction::LeftToRight;
+    scrollbar.size = 0.12f;
+    scrollbar.handle = knob.selfHandle();
+    scrollbar.addChangeHandler([changed = std::move(changed)](float) { changed(); });
+    return bar;
+}
+
+void BuildSettings(platform::Scene& s, Object& window) {
+    auto* w = window.get<SettingsWindow>();
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(510.0f, 800.0f));
+    scene::Sliced(panel, "UI/Panel");
+    Caption(s, "Title", &panel, Vector2(0.0f, 355.0f), Vector2(400.0f, 50.0f), "SETTINGS", 36,
+            platform::TextAnchor::MiddleCenter);
+
+    struct VolumeRow {
+        const char* caption;
+        const char* bar;
+        const char* value;
+        float y;
+        void (SettingsWindow::*changed)();
+        void (SettingsWindow::*step)(bool);  // none for the pad
+        void (SettingsWindow::*reset)();
+        platform::Object* SettingsWindow::*barField;
+        platform::Object* SettingsWindow::*valueField;
+    };
+    const VolumeRow rows[] = {
+        {"MUSIC VOLUME", "Ptr_MusicSlider", "Ptr_MusicText", 270.0f, &SettingsWindow::MusicSlider,
+         &SettingsWindow::MusicSliderButton, &SettingsWindow::MusicResetVolume, &SettingsWindow::Ptr_MusicSlider,
+         &SettingsWindow::Ptr_MusicText},
+        {"SOUND VOLUME", "Ptr_SoundSlider", "Ptr_SoundText", 160.0f, &SettingsWindow::SoundSlider,
+         &SettingsWindow::SoundSliderButton, &SettingsWindow::SoundResetVolume, &SettingsWindow::Ptr_SoundSlider,
+         &SettingsWindow::Ptr_SoundText},
+        {"PAD POSITION", "Ptr_ControllerSlider", "Ptr_ControllerText", 50.0f, &SettingsWindow::ControllerSlider,
+         nullptr, &SettingsWindow::ControllerResetPos, &SettingsWindow::Ptr_ControllerSlider,
+         &SettingsWindow::Ptr_ControllerText},
+    };
+    for (const VolumeRow& r : rows) {
+        Caption(s, "Caption", &panel, Vector2(-90.0f, r.y + 34.0f), Vector2(300.0f, 30.0f), r.caption, 22);
+        w->*(r.valueField) = &Caption(s, r.value, &panel, Vector2(150.0f, r.y + 34.0f), Vector2(80.0f, 30.0f), "", 22,
+                                      platform::TextAnchor::MiddleRight);
+        w->*(r.barField) = &ValueScrollbar(s, r.bar, &panel, Vector2(-40.0f, r.y - 4.0f), 270.0f,
+                                           [w, f = r.changed] { (w->*f)(); });
+        if (r.step) {
+            Btn(s, "Btn_Down", &panel, Vector2(-205.0f, r.y - 4.0f), Vector2(44.0f, 44.0f), "-", 28)
+                .addClickHandler([w, f = r.step] { (w->*f)(false); });
+            Btn(s, "Btn_Up", &panel, Vector2(125.0f, r.y - 4.0f), Vector2(44.0f, 44.0f), "+", 28)
+                .addClickHandler([w, f = r.step] { (w->*f)(true); });
+        }
+        Btn(s, "Btn_Reset", &panel, Vector2(200.0f, r.y - 4.0f), Vector2(84.0f, 44.0f), "RESET", 16)
+            .addClickHandler([w, f = r.reset] { (w->*f)(); });
+    }
+
+    const Vector2 wide(220.0f, 56.0f);
+    platform::Button& fps = Btn(s, "Ptr_FPSBtn", &panel, Vector2(-118.0f, -50.0f), wide, "SHOW FPS", 20);
+    fps.addClickHandler([w] { w->ShowFPSBtn(); });
+    platform::Button& cap = Btn(s, "Ptr_FPSCap", &panel, Vector2(118.0f, -50.0f), wide, "CAP FPS", 20);
+    cap.addClickHandler([w] { w->FPSCap(); });
+    platform::Button& fps30 = Btn(s, "Ptr_FPS30Btn", &panel, Vector2(-118.0f, -118.0f), wide, "30 FPS", 20);
+    fps30.addClickHandler([w] { w->FPS30Button(); });
+    platform::Button& fps60 = Btn(s, "Ptr_FPS60Btn", &panel, Vector2(-118.0f, -118.0f), wide, "60 FPS", 20);
+    fps60.addClickHandler([w] { w->FPS60Button(); });
+    platform::Button& debug = Btn(s, "Ptr_CharDebugMode", &panel, Vector2(118.0f, -118.0f), wide, "CHAR DEBUG OFF", 18);
+    debug.addClickHandler([w] { w->CharDebugBtn(); });
+    Object& difficulty = Caption(s, "Ptr_Difficulty", &panel, Vector2(0.0f, -180.0f), Vector2(400.0f, 34.0f), "", 22,
+                                 platform::TextAnchor::MiddleCenter);
+
+    const Vector2 small(146.0f, 56.0f);
+    platform::Button& save = Btn(s, "Ptr_SaveBtn", &panel, Vector2(-156.0f, -250.0f), small, "SAVE", 22);
+    save.addClickHandler([w] { w->SaveGame(); });
+    platform::Button& load = Btn(s, "Ptr_LoadBtn", &panel, Vector2(0.0f, -250.0f), small, "LOAD", 22);
+    load.addClickHandler([w] { w->LoadGame(); });
+    platform::Button& quit = Btn(s, "Ptr_QuitBtn", &panel, Vector2(156.0f, -250.0f), small, "QUIT", 22);
+    quit.addClickHandler([w] { w->QuitToMainMenu(); });
+    platform::Button& exit = Btn(s, "Ptr_ExitBtn", &panel, Vector2(0.0f, -335.0f), Vector2(240.0f, 64.0f), "CLOSE", 26);
+    exit.addClickHandler([w] { w->Close(); });
+
+    w->Ptr_FPSBtn = &fps.object();
+    w->Ptr_FPSCap = &cap.object();
+    w->Ptr_FPS30Btn = &fps30.object();
+    w->Ptr_FPS60Btn = &fps60.object();
+    w->Ptr_CharDebugMode = &debug.object();
+    w->Ptr_Difficulty = &difficulty;
+    w->Ptr_SaveBtn = &save.object();
+    w->Ptr_LoadBtn = &load.object();
+    w->Ptr_QuitBtn = &quit.object();
+    w->Ptr_ExitBtn = &exit.object();
+    fps60.object().setActive(false);
+}
+
 }  // namespace
 
 void BuildNameAndFileWindows(platform::Scene& s, GameEngine& /*root*/, MenuClass& menu) {
     BuildKeyboard(s, *menu.Window_Keyboard);
+    BuildSettings(s, *menu.Window_Settings);
 }

@@ -8,16 +8,13 @@
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "shell/SoundClass.h"
+#include "windows/WindowHelpers.h"
 
 namespace {
 
-constexpr int SOUND_CLICK = 12;
+using windows::LabelOf;
 
-void Click() {
-    if (GameEngine::Ptr_GameEngine && GameEngine::Ptr_GameEngine->Sound) GameEngine::Ptr_GameEngine->Sound->Play(SOUND_CLICK);
-}
-
-platform::Label* LabelOf(platform::Object* o) { return o ? o->get<platform::Label>() : nullptr; }
+void Click() { windows::PlaySound(windows::SOUND_CLICK); }
 
 // The letter a key number types in capitals; digits, "_" and "." have one form.
 std::string KeyLetter(int num, bool upper) {
@@ -78,7 +75,7 @@ void KeyboardWindow::ChangeLetter(const std::string& l, int k) {
     KeyClass& key = Keys[static_cast<std::size_t>(k)];
     key.letter = l;
     if (key.KeyObj) {
-        if (auto* label = LabelOf(key.KeyObj->findChild("Text"))) label->text = l;
+        windows::SetLabel(key.KeyObj->findChild("Text"), l);
     }
 }
 
@@ -143,13 +140,12 @@ std::string KeyboardWindow::Text() const {
 }
 
 void KeyboardWindow::SetText(const std::string& t) {
-    if (auto* label = LabelOf(Ptr_TextObj)) label->text = t;
+    windows::SetLabel(Ptr_TextObj, t);
 }
 
 // Physical keys work only while the keyboard is the front window; the first match acts.
 void KeyboardWindow::Update(float /*dt*/) {
-    auto* ok = OK_Btn ? OK_Btn->get<platform::Button>() : nullptr;
-    if (!ok || !OK_Btn->activeInHierarchy() || !ok->enabled) return;
+    if (!windows::ButtonReady(OK_Btn)) return;
     const auto& in = platform::Input::shared();
     if (in.keyPressed(SDLK_SPACE)) return TypeCharacter(' ');
     if (in.keyPressed(SDLK_PERIOD)) return TypeCharacter('.');

@@ -1,7 +1,9 @@
 #pragma once
-// The player's settings for the whole run and the settings window. The settings file and the
-// window's controls come with the settings work; applying the record is what start-up needs.
+// The player's settings for the whole run, their file, and the settings window: volumes, the
+// map pad's position, the frame-rate buttons, the FPS counter, a debug switch and, where the
+// window was opened from the map, saving, loading and quitting.
 #include <functional>
+#include <string>
 
 #include "platform/Object.h"
 
@@ -23,9 +25,30 @@ public:
         bool FPSCap = false;
         bool unitflipANIM = true;
         bool chardebugmode = false;
+
+        // A file is outside input: volumes and the pad's place back into 0..1, a value that is
+        // not a number to its default.
+        void Clamp();
+
+        static constexpr const char* nrbfName = "SettingsWindow+GameSettingsClass";
+        template <class V>
+        void nrbfMembers(V& v) {
+            v("musicvolume", musicvolume);
+            v("soundvolume", soundvolume);
+            v("controllerpos", controllerpos);
+            v("speed", speed);
+            v("Vsync", Vsync);
+            v("showFPS", showFPS);
+            v("FPSCap", FPSCap);
+            v("unitflipANIM", unitflipANIM);
+            v("chardebugmode", chardebugmode);
+        }
     };
 
     using Ptr_CloseFunc = std::function<void()>;
+
+    static constexpr int QUIT_TRACK = 9;
+    static inline const char* const FILE_NAME = "Settings.cfg";
 
     GameSettingsClass Settings;
     Ptr_CloseFunc Ptr_Close;
@@ -47,12 +70,44 @@ public:
     platform::Object* Ptr_Difficulty = nullptr;
     platform::Object* Ptr_CharDebugMode = nullptr;
 
-    // Applies the record: frame-rate cap, frame-time label, volumes, control-pad position.
+    // Opens the window's content (the opener shows the window); close runs when it shuts.
+    void Load(Ptr_CloseFunc Ptr_C, bool saveenabled, bool loadenabled, bool canquittomainmenu, bool showdifficulty);
+    // Reads the file and applies every setting; the main menu's start.
     void LoadAndRefreshSettings();
-    // Shows the settings with the save, load and quit buttons and the difficulty line as allowed;
-    // close runs when the window shuts.
-    void Load(Ptr_CloseFunc close, bool saveenabled, bool loadenabled, bool canquittomainmenu, bool showdifficulty);
+    void LoadSettings();
+    void SaveSettings();
+    static std::string GetFileName();
+    void Close();
+
+    void QuitToMainMenu();
+    void QuitYes();
+    void QuitNo();
+    void SaveGame();
+    void LoadGame();
+    void CloseSaveWindow();
+
+    void MusicSlider();
+    void SoundSlider();
+    void ControllerSlider();
+    void MusicSliderButton(bool up);
+    void SoundSliderButton(bool up);
+    void MusicResetVolume();
+    void SoundResetVolume();
+    void ControllerResetPos();
+
+    void FPS30Button();
+    void FPS60Button();
+    void FPSCap();
+    void ShowFPSBtn();
+    void CharDebugBtn();
     void UpdateFPSCap();
     void UpdateShowFPS();
     void UpdateControllerPos();
+    void UpdateCharDebugBtn();
+
+    void Update(float dt) override;
+
+private:
+    // The file at the path could not be read: keep it aside before the next write.
+    bool unreadableFile_ = false;
 };
