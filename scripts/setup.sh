@@ -29,13 +29,21 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   SUDO="sudo"
 fi
+source "$(dirname "$0")/apt-wait.sh"
 echo "setup: installing ${missing[*]}" >&2
+# The lock-timeout option does not cover the lists lock that update takes: wait for it here.
+wait_for_apt_locks || exit 1
 if ! $SUDO apt-get update -qq >/dev/null; then
-  echo "setup: FAILED: apt-get update; missing packages: ${missing[*]}" >&2
-  exit 1
+  wait_for_apt_locks || exit 1
+  if ! $SUDO apt-get update -qq >/dev/null; then
+    echo "setup: FAILED: apt-get update; missing packages: ${missing[*]}" >&2
+    exit 1
+  fi
 fi
 for p in "${missing[@]}"; do
-  if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$p" >/dev/null; then
+  wait_for_apt_locks || exit 1
+  if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+       -o DPkg::Lock::Timeout="$HF_APT_WAIT" "$p" >/dev/null; then
     echo "setup: FAILED to install package '$p'" >&2
     exit 1
   fi

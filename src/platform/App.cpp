@@ -16,8 +16,10 @@ bool App::startLogFile() {
     // One run per file, and the run before kept beside it, so the log never grows without end.
     const std::string log = folder + "/HexFrontier.log";
     Log::setFile("");
-    if (Files::exists(log)) std::rename(log.c_str(), (folder + "/HexFrontier-prev.log").c_str());
+    const std::string prev = folder + "/HexFrontier-prev.log";
+    const bool kept = !Files::exists(log) || std::rename(log.c_str(), prev.c_str()) == 0;
     Log::setFile(log);
+    if (!kept) Log::line("App: could not keep the previous log as " + prev + "; it is replaced");
     return true;
 }
 

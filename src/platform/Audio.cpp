@@ -34,13 +34,13 @@ Audio& Audio::shared() {
 bool Audio::open() {
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::line(std::string("Audio: no audio device: ") + SDL_GetError());
+        Log::line(std::string("Audio: no audio device, the game runs silent: ") + SDL_GetError());
         return false;
     }
     // No format changes allowed: SDL converts to the hardware's format on the fly, so decoded
     // clips stay at our own low rate instead of the device's (often four times the size).
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
-        Log::line(std::string("Audio: cannot open the mixer: ") + Mix_GetError());
+        Log::line(std::string("Audio: cannot open the mixer, the game runs silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -97,8 +97,8 @@ std::shared_ptr<AudioClip> AudioClip::loadFile(const std::string& filePath, std:
     clip->name_ = std::move(name);
     Audio& audio = Audio::shared();
     if (!audio.isOpen()) {
-        // Headless without a device: the clip exists for the record, of unknown length.
-        if (!audio.recording()) return nullptr;
+        // Without a device the clip still exists (silent, of unknown length), so only clips
+        // really missing are reported as such.
         std::FILE* f = std::fopen(filePath.c_str(), "rb");
         if (f == nullptr) return nullptr;
         std::fclose(f);

@@ -38,7 +38,7 @@ void Log::setFile(const std::string& path) {
         s.file.close();
     }
     if (!path.empty()) {
-        s.file.open(path, std::ios::app);
+        s.file.open(path, std::ios::trunc);
     }
 }
 

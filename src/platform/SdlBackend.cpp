@@ -12,6 +12,15 @@ bool SdlBackend::open(const std::string& title, int width, int height) {
         Log::line(std::string("Window: cannot start video: ") + SDL_GetError());
         return false;
     }
+    // SDL quietly falls back to a driver that shows nothing; running so is only for those who ask.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string name = driver != nullptr ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && (asked == nullptr || *asked == '\0')) {
+        Log::line("Window: no display was found; set SDL_VIDEODRIVER to run without one");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -35,6 +35,16 @@ TEST(App, LogFileStartsFreshEachRunAndKeepsThePreviousOne) {
     Log::setEcho(true);
     EXPECT_EQ(Files::readText((dir / "data/HexFrontier.log").string()), "second run\n");
     EXPECT_EQ(Files::readText((dir / "data/HexFrontier-prev.log").string()), "first run\n");
+    // A folder where the previous log should go: the new run still starts a fresh file, and says so.
+    fs::remove(dir / "data/HexFrontier-prev.log");
+    fs::create_directories(dir / "data/HexFrontier-prev.log/in-the-way");
+    ASSERT_TRUE(App::startLogFile());
+    Log::line("third run");
+    Log::setFile("");
+    const std::string third = Files::readText((dir / "data/HexFrontier.log").string()).value_or("");
+    EXPECT_EQ(third.find("second run"), std::string::npos);
+    EXPECT_NE(third.find("could not keep the previous log"), std::string::npos);
+    EXPECT_NE(third.find("third run"), std::string::npos);
     // A data folder that cannot be made (below a file) is reported.
     Files::setDataFolder((dir / "data/HexFrontier.log/inner").string());
     {
