@@ -38,6 +38,38 @@ public:
         int criticalchance = 0;
     };
 
+    // The combat AI's cached figures for this unit, rewritten at each AI decision.
+    class AIDataClass {
+    public:
+        std::int32_t physicaldefense = 0;
+        std::int32_t magicaldefense = 0;
+        std::int32_t physicaldamage = 0;
+        std::int32_t magicaldamage = 0;
+        std::int32_t physicalrange = 0;
+        std::int32_t magicalrange = 0;
+    };
+
+    // What a weapon skill or a trial attack adds to one hand's blow; a plain blow passes all zero.
+    class AttackBonusClass {
+    public:
+        int bonustodamage = 0;
+        int bonustocritical = 0;
+        int bonustohit = 0;
+        int basepenaltytohit = 0;  // percent taken off the hand's base accuracy
+        bool alwayshits = false;
+    };
+
+    // The outcome of one spell on one target.
+    class SpellResultClass {
+    public:
+        bool killedunit = false;
+        int effect = 0;
+        std::shared_ptr<CombatUnitClass> unit;  // empty outside battle
+        int unitindex = 0;                      // outside battle: the target's place in the party
+        int drained = 0;
+        std::shared_ptr<UnitClass> shapeshift;  // the borrowed body of a bear shape, else empty
+    };
+
     std::int32_t initiative = 0;
     PartyAlignment alignment = PartyAlignment::ally;
     bool hasappeared = false;
@@ -53,6 +85,7 @@ public:
     std::shared_ptr<PartyClass> Ref_PartyPtr;
     bool is_summoned = false;
     std::int32_t summonedunitcount = 0;
+    AIDataClass AIData;
 
     // A simulation copy gets no graphic; otherwise the graphic is a copy of Ptr_UnitGFXObj under
     // Ptr_Units, showing the unit's sheet with its side's colour.
