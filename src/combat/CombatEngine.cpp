@@ -93,10 +93,6 @@ std::shared_ptr<CombatUnitClass> CombatEngine::GetUnitPtrInHex(int x, int y, con
     return nullptr;
 }
 
-namespace {
-constexpr float HEX_PICK_RADIUS = 1.6f;
-}
-
 void CombatEngine::PointerDown(platform::Vector2 pos, platform::PointerButton b) {
     if (Grid == nullptr) return;
     Coords hex = Grid->GetHexForScreenPos(pos, HEX_PICK_RADIUS);

@@ -9,6 +9,7 @@
 
 #include "model/ByteColor.h"
 #include "model/Coords.h"
+#include "model/PartyAlignment.h"
 #include "model/UnitGFXDirection.h"
 #include "platform/Color.h"
 #include "platform/Object.h"
@@ -74,6 +75,8 @@ public:
     static constexpr int PHASE_UNITINFORCLICK = 23;
     static constexpr int PHASE_VIEWCOMBATRESULTS = 100;
 
+    // How far from a hex centre a grid point still picks that hex.
+    static constexpr float HEX_PICK_RADIUS = 1.6f;
     static constexpr int TURN_LENGTH = 10000;
     static constexpr int BATTLERESULT_UNDECIDED = 0;
     static constexpr int BATTLERESULT_WIN = 1;
@@ -172,6 +175,9 @@ public:
     int TallyGoldFromDeadEnemies() const { return results_lootvalue; }
 
     static bool IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes);
+    // Any unit, whatever its side, or an obstacle between the two hex centres blocks the line;
+    // the side is not read.
+    bool ThereIsLineOfSight(Coords fromhex, Coords tohex, PartyAlignment alignment) const;
 
     // Who stands where: the index in Units of the first unit on (x, y), or -1; the first unit of
     // the list (Units when none is given) on (x, y), dead ones included, or nothing.

@@ -12,6 +12,7 @@
 #include "platform/Object.h"
 #include "platform/Vec.h"
 
+class CombatEngine;
 class CombatGridClass;
 class PartyClass;
 class UnitGFXClass;
@@ -110,6 +111,31 @@ public:
     void RefreshUnitStats();
     // num as a percentage of the maximum of the body's skill (at least 1, so never a division by 0).
     int GetSkillPercentBasedOnNum(int skill, int num) const;
+
+    // --- initiative, moving, defending, shape and kills (CombatUnitRules.cpp) ---
+    void AdvanceInitiative();
+    void MoveToHex(bool simulation, Coords newhex, float speedmod, CombatEngine& Ptr_CombatEngine);
+    void Defend(bool simulation, float speedmod, CombatEngine& Ptr_CombatEngine);
+    void RevertForm();
+    void GetExpBonusForKillingUnit(const CombatUnitClass& killedunit);
+    int AddDefendingBonus(int defense) const { return isdefending ? defense * 125 / 100 : defense; }
+
+    // --- chances (CombatChances.cpp); attacker and defender are fighting bodies ---
+    static int GetChanceToHit(UnitClass::Hand hand, int distance, const AttackBonusClass& bonus,
+                              const UnitClass& attacker, const UnitClass& defender);
+    static int GetChanceToCritical(UnitClass::Hand hand, const UnitClass& attacker, const UnitClass& defender,
+                                   int bonus);
+    // hand is the defender's counter hand, fromhex the hex the attacker strikes from.
+    int GetChanceToCounter(UnitClass::Hand hand, const CombatUnitClass& attacker, const CombatUnitClass& defender,
+                           Coords fromhex) const;
+    bool CanHitTarget(int range, Coords attackerhex, Coords defenderhex) const;
+    // Hexes apart along the battle grid's hex line; neighbours are 1 apart.
+    static int GetDistanceBetween2Units(Coords p1, Coords p2);
+
+    // --- training by fighting (CombatTraining.cpp): the party member behind unit learns ---
+    static void TrainWeapon(bool didhit, CombatUnitClass& unit, Coords currenthex);
+    static void TrainDefenses(bool displaytext, bool cancounter, bool gothit, CombatUnitClass& unit,
+                              Coords currenthex);
 
 private:
     platform::Handle<platform::Object> UnitGFX;
