@@ -35,6 +35,7 @@ public:
     void AddEvent(EventPtr e) { Events.push_back(std::move(e)); }
     void ClearEvents() { Events.clear(); }
     int CountEvents() const { return static_cast<int>(Events.size()); }
+    const std::deque<EventPtr>& Queued() const { return Events; }
     int GetCurrentEventType() const { return Events.empty() ? 0 : Events.front()->type; }
     void ShakeCombatScreen(float delay, int shakes, float shakedelay, float amount, float add);
 

@@ -17,7 +17,8 @@ class CombatGridClass;
 class PartyClass;
 class UnitGFXClass;
 
-class CombatUnitClass {
+// Shared as the battle lists and events hold it; its own scripts name it through shared_from_this.
+class CombatUnitClass : public std::enable_shared_from_this<CombatUnitClass> {
 public:
     // The outcome of one hand's attack.
     class AttackResultClass {

@@ -2,8 +2,13 @@
 // A small battle: a grid of a chosen size with the controller in the registry and its grid bound,
 // the real skill table, and fighters whose bodies hold every skill record but no class.
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "battlefield/CombPathfindClass.h"
 #include "battlefield/GridFixture.h"
+#include "combat/CombatEventSystem.h"
 #include "model/unit_maker.h"
 #include "tables/SkillLUTClass.h"
 
@@ -26,6 +31,7 @@ protected:
     CombatGridClass& Field(int width, int height) {
         CombatGridClass& g = Build(width, height);
         engine.Grid = &g;
+        engine.Pathfind->InitPathFindingNodes(width, height);
         return g;
     }
 
@@ -48,6 +54,35 @@ protected:
         auto& h = hand == Hand::left ? u.LHand : u.RHand;
         testunits::Put(h, slot);
         return *h->item;
+    }
+
+    // Learns a skill that one training with the highest draws (pin 9999) raises a step.
+    static void Eager(UnitClass& u, int skill, int value = 100) {
+        testunits::Give(u, skill, value);
+        u.Skill(skill)->SetLevelUpRange(30, 1000);
+    }
+
+    const std::deque<CombatEventSystem::EventPtr>& Queue() const { return engine.CombatEventHandler->Queued(); }
+
+    // The floating texts queued so far, as "text@delay".
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const auto& e : Queue()) {
+            if (e->type != CombatEventDefs::TYPE_FLOATHEXTEXT) continue;
+            for (const auto& s : e->strings) {
+                std::ostringstream t;
+                t << s << "@" << (e->floatvars.size() > 1 ? e->floatvars[1] : 0.0f);
+                out.push_back(t.str());
+            }
+        }
+        return out;
+    }
+
+    // The kinds of the queued events, in order.
+    std::vector<int> Kinds() const {
+        std::vector<int> out;
+        for (const auto& e : Queue()) out.push_back(e->type);
+        return out;
     }
 
     SkillLUTClass skills;
