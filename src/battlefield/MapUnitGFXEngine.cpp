@@ -64,9 +64,8 @@ void MapUnitGFXEngine::DeleteUnitGFX(UnitGFXClass* g) {
 
 void MapUnitGFXEngine::ClearAllUnitGFX() {
     if (MapEngine* map = GameEngine::Ptr_MapEngine; map != nullptr && map->SaveData) {
-        if (map->SaveData->PlayerParty) map->SaveData->PlayerParty->Ptr_MapGFX = nullptr;
-        // The map states hold no parties yet; once they do, the current map forgets its graphics
-        // here as well.
+        if (map->SaveData->PlayerParty) map->SaveData->PlayerParty->Ptr_MapGFX.reset();
+        map->SaveData->GetCurrentMapPtr()->ClearAllPartyGFXPointers();
     }
     if (MapUnits == nullptr) return;
     for (std::size_t i = MapUnits->childCount(); i-- > 0;) GameEngine::DeleteObj(*MapUnits->child(i));

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "model/BagClass.h"
+#include "model/DVec2.h"
+#include "model/PartyAIClass.h"
 #include "model/PartyAlignment.h"
+#include "model/QuestClass.h"
 #include "model/UnitClass.h"
+#include "platform/Object.h"
 
+class MapClass;
 class UnitGFXClass;
 
 // The name the save format records for the enum.
@@ -20,13 +25,36 @@ public:
     // Shared with battle units, which carry a side without a party.
     using PartyAlignment = ::PartyAlignment;
 
-    // The map sprite, owned by the sprite registry; never saved, remade on every map load.
-    UnitGFXClass* Ptr_MapGFX = nullptr;
+    float party_radius = 1.0f;  // diameter of the collision circle, in tiles
+    DVec2 mappos{0.0, 0.0};     // tiles, y up
+    // The map sprite, owned by the sprite registry; never saved, remade on every map load. Reads
+    // as gone once the registry has destroyed it.
+    platform::Handle<UnitGFXClass> Ptr_MapGFX;
+    std::shared_ptr<QuestClass> Ptr_Quest;
     PartyType who = PartyType::noone;
     PartyAlignment alignment = PartyAlignment::friend_;
-    std::int32_t UniqueID = -1;
+    PartyAIClass AI;
+    std::int32_t UniqueID = -1;  // 1 the player's party, 0 a spawned encounter
+    std::int32_t Dialog = 0;
+    // Numbers from the map file, kept and saved.
+    std::int32_t WinEvent = 0;
+    std::int32_t LoseEvent = 0;
+    std::int32_t MeetEvent = 0;
+    std::int32_t Quest = 0;
+    float distance = 0.0f;
     std::vector<std::shared_ptr<UnitClass>> members;
     BagClass Backpack;
+
+    // Members from the party template group, then its items.
+    void Create(int ID, PartyType w, int group, PartyAIClass::AIType ai, float d, PartyAlignment align, int MemberMin,
+                int MemberMax, int UnitLVLMin, int UnitLVLMax, int ItemLVLMin, int ItemLVLMax, int SkillMax);
+
+    DVec2 GetMapPos() const { return mappos; }
+    // With flipy the position is in map-file rows of the current map.
+    void SetMapPos(const DVec2& pos, bool flipy);
+
+    // The graphic of the first living member; -1 when nobody lives.
+    int GetLeaderGraphic() const;
 
     // The sum of a skill's current value over the living members that have it; with train each
     // of them trains it once.
@@ -40,13 +68,32 @@ public:
         return total;
     }
 
+    // These reach the overworld engine and the sprite registry; defined in src/overworld/.
+    void UpdateLeaderGraphic();
+    void InitGFX(int which);
+    void RemoveUnitGFX() { Ptr_MapGFX.reset(); }
+    UnitGFXClass* GetUnitGFXPtr() const { return Ptr_MapGFX.get(); }
+    void AddToCollisionGrid(const MapClass& Map);
+    void UpdateGFX(float time);
+    void UpdateAI(float time, MapClass& Map);
+
     static constexpr const char* nrbfName = "PartyClass";
     friend constexpr const char* nrbfEnumName(PartyType) { return "PartyClass+PartyType"; }
     template <class V>
     void nrbfMembers(V& v) {
+        v("party_radius", party_radius);
+        v("mappos", mappos);
+        v("Ptr_Quest", Ptr_Quest);
         v("who", who);
         v("alignment", alignment);
+        v("AI", AI);
         v("UniqueID", UniqueID);
+        v("Dialog", Dialog);
+        v("WinEvent", WinEvent);
+        v("LoseEvent", LoseEvent);
+        v("MeetEvent", MeetEvent);
+        v("Quest", Quest);
+        v("distance", distance);
         v("members", members);
         v("Backpack", Backpack);
     }

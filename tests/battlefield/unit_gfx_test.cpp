@@ -277,11 +277,11 @@ TEST_F(PresentationScene, RegistryAddsDeletesAndClearsOverworldGraphics) {
     EXPECT_EQ(units.child(1), &c.object());
 
     auto& save = *GameEngine::Ptr_MapEngine->SaveData;
-    save.PlayerParty->Ptr_MapGFX = &a;
+    save.PlayerParty->Ptr_MapGFX = a.object().handle<UnitGFXClass>();
     registry().ClearAllUnitGFX();
     Frame(kFrame);
     EXPECT_EQ(units.childCount(), 0u);
-    EXPECT_EQ(save.PlayerParty->Ptr_MapGFX, nullptr);
+    EXPECT_FALSE(save.PlayerParty->Ptr_MapGFX);
 }
 
 }  // namespace

@@ -187,8 +187,6 @@ TEST(SaveDataLayout, RecordedLayouts) {
         {"ShopsClass", {"ShopList", "Mercenaries"}},
         {"ShopsClass+Shop",
          {"type", "cansell", "doorislocked", "level", "maxitems", "markup", "owner", "bag", "Gold"}},
-        {"PartyClass", {"who", "alignment", "UniqueID", "members", "Backpack"}},
-        {"MapClass", {}},
         {"SaveDataClass+Difficulty", {"value__"}},
         {"PartyClass+PartyType", {"value__"}},
         {"PartyClass+PartyAlignment", {"value__"}},

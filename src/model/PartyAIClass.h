@@ -1,0 +1,48 @@
+#pragma once
+// The wandering mind of a party on the map: its kind and its current goal. Saved with the party.
+#include <cstdint>
+
+#include "model/DVec2.h"
+
+class PartyAIClass {
+public:
+    enum class AIType : std::uint8_t { none = 0, wander = 1, chase = 2 };
+
+    class GoalClass {
+    public:
+        enum class GoalType : std::uint8_t { none = 0, follow = 1, move = 2, attack = 3, wait = 4 };
+
+        GoalType type = GoalType::none;
+        DVec2 pos{0.0, 0.0};
+        float timer = 0.0f;
+        float movetimer = 0.0f;
+
+        GoalClass() = default;
+        explicit GoalClass(GoalType t) : type(t) {}
+
+        static constexpr const char* nrbfName = "PartyAIClass+GoalClass";
+        friend constexpr const char* nrbfEnumName(GoalType) { return "PartyAIClass+GoalClass+GoalType"; }
+        template <class V>
+        void nrbfMembers(V& v) {
+            v("type", type);
+            v("pos", pos);
+            v("timer", timer);
+            v("movetimer", movetimer);
+        }
+    };
+
+    AIType type = AIType::none;
+    GoalClass goal;
+
+    static constexpr const char* nrbfName = "PartyAIClass";
+    friend constexpr const char* nrbfEnumName(AIType) { return "PartyAIClass+AIType"; }
+    template <class V>
+    void nrbfMembers(V& v) {
+        v("type", type);
+        v("goal", goal);
+        v("Goal_Cooldown", Goal_Cooldown);
+    }
+
+private:
+    float Goal_Cooldown = 0.0f;
+};
