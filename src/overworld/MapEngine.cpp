@@ -4,6 +4,10 @@
 
 #include "battlefield/MapUnitGFXEngine.h"
 #include "model/SaveDataClass.h"
+#include "overworld/MapInfoGridClass.h"
+#include "overworld/PartyCollisionGridClass.h"
+#include "overworld/PathfindClass.h"
+#include "overworld/TileLUTCLass.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
@@ -12,7 +16,12 @@
 #include "tables/UnitClassLUTClass.h"
 #include "windows/ControlPadClass.h"
 
-MapEngine::MapEngine() : SaveData(std::make_shared<SaveDataClass>()) {}
+MapEngine::MapEngine()
+    : TileLUT(std::make_shared<TileLUTCLass>()),
+      Pathfinding(std::make_shared<PathfindClass>()),
+      PartyCollisionGrid(std::make_shared<PartyCollisionGridClass>()),
+      MapInfoGrid(std::make_shared<MapInfoGridClass>()),
+      SaveData(std::make_shared<SaveDataClass>()) {}
 
 MapEngine::~MapEngine() = default;
 

@@ -14,8 +14,10 @@
 
 class ControlPadClass;
 class TileLUTCLass;
+class MapInfoGridClass;
 class MapWindow;
 class MapUnitGFXEngine;
+class PartyCollisionGridClass;
 class PathfindClass;
 class SaveDataClass;
 class UnitClass;
@@ -35,6 +37,8 @@ public:
     static inline MapUnitGFXEngine* Ptr_MapUnitGFXEngine = nullptr;
     MapWindow* Map_Window = nullptr;
     std::shared_ptr<PathfindClass> Pathfinding;
+    std::shared_ptr<PartyCollisionGridClass> PartyCollisionGrid;
+    std::shared_ptr<MapInfoGridClass> MapInfoGrid;
     int tilesizex = 20;
     int tilesizey = 20;
     DVec2 MapCameraPos{0.0, 0.0};
