@@ -5,6 +5,7 @@
 // it then does nothing.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/Coords.h"
 #include "model/PartyAlignment.h"
@@ -132,6 +133,21 @@ public:
     bool CanHitTarget(int range, Coords attackerhex, Coords defenderhex) const;
     // Hexes apart along the battle grid's hex line; neighbours are 1 apart.
     static int GetDistanceBetween2Units(Coords p1, Coords p2);
+
+    using UnitList = std::vector<std::shared_ptr<CombatUnitClass>>;
+
+    // --- weapon attacks (WeaponAttacks.cpp, MultiHitAttack.cpp) ---
+    // The whole exchange against the unit of the list on targethex, struck from fromhex; true only
+    // when a gun's shot also hit the shooter's own side.
+    bool AttackWithWeapon(bool simulation, Coords fromhex, Coords targethex, const UnitList& Ptr_UnitList);
+    // One blow. Invoked on the unit that started the exchange, also for its counters. Without
+    // effectunit nothing is dealt: the estimate changes only the bodies' refreshed statistics.
+    AttackResultClass AttackWithHand(bool effectunit, int simpercentfilter, bool simulation, bool cancounter,
+                                     UnitClass::Hand hand, int distance, Coords fromhex, CombatUnitClass& attacker,
+                                     CombatUnitClass& defender, const AttackBonusClass& bonus);
+    // A rifle, shotgun or artillery shot at every unit its pattern reaches.
+    bool AttackWithMultiHit(bool simulation, Coords fromhex, Coords targethex, const UnitList& Ptr_UnitList);
+    void AttackSetup(Coords fromhex, const std::shared_ptr<CombatUnitClass>& Ptr_Target);
 
     // --- training by fighting (CombatTraining.cpp): the party member behind unit learns ---
     static void TrainWeapon(bool didhit, CombatUnitClass& unit, Coords currenthex);

@@ -32,6 +32,7 @@ protected:
         CombatGridClass& g = Build(width, height);
         engine.Grid = &g;
         engine.Pathfind->InitPathFindingNodes(width, height);
+        engine.CombatEventHandler->Init();
         return g;
     }
 
