@@ -26,6 +26,9 @@ public:
     using UnitList = std::vector<UnitPtr>;
     using Direction = UnitGFXClass::Direction;
 
+    // The effect templates the scripts play; the scene must have each, with its animation.
+    static constexpr std::array<int, 10> SCRIPT_EFFECTS = {0, 1, 2, 3, 4, 6, 7, 27, 28, 41};
+
     // Entered when the queue runs empty.
     int return_to_phase = 3;
 
@@ -35,6 +38,7 @@ public:
     void AddEvent(EventPtr e) { Events.push_back(std::move(e)); }
     void ClearEvents() { Events.clear(); }
     int CountEvents() const { return static_cast<int>(Events.size()); }
+    // The script as queued, head first, for those that check what an action will show.
     const std::deque<EventPtr>& Queued() const { return Events; }
     int GetCurrentEventType() const { return Events.empty() ? 0 : Events.front()->type; }
     void ShakeCombatScreen(float delay, int shakes, float shakedelay, float amount, float add);

@@ -243,6 +243,8 @@ void BuildBattlePresentation(platform::Scene& s, GameEngine& root, MenuClass& me
 
     Object& effects = s.create("SpecialEffects", &combatObj);
     BuildEffects(s, combat, effects);
+    // A struck unit flickers between red and white.
+    combat.PhysicalHitFlash = {{255, 40, 40, 255}, {255, 255, 255, 255}, {200, 0, 0, 255}, {255, 255, 255, 255}};
     Object& texts = s.create("Texts", &combatObj);
     BuildTexts(s, combat, texts);
 

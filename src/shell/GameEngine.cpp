@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/CombatEngine.h"
+#include "combat/CombatEventSystem.h"
 #include "model/ItemLUTClass.h"
 #include "overworld/MapEngine.h"
 #include "overworld/MapSpawnTable.h"
@@ -85,6 +86,13 @@ bool GameEngine::CheckScene() {
     if (auto* map = Obj_MapEngine ? Obj_MapEngine->get<MapEngine>() : nullptr) {
         need(map->Obj_Controller && map->Obj_Controller->get<ControlPadClass>(),
              "MapEngine.Obj_Controller with ControlPadClass");
+    }
+    if (auto* combat = Obj_CombatEngine ? Obj_CombatEngine->get<CombatEngine>() : nullptr) {
+        for (int n : CombatEventSystem::SCRIPT_EFFECTS) {
+            const auto i = static_cast<std::size_t>(n);
+            need(i < combat->SpecialEffects.size() && combat->SpecialEffects[i] && combat->SpecialEffects[i]->child(0),
+                 "CombatEngine.SpecialEffects: an effect with its animation for every number the battle scripts play");
+        }
     }
     if (missing.empty()) return true;
     Log::line("GameEngine start-up stopped: the scene lacks " + missing);

@@ -142,4 +142,14 @@ TEST_F(BootMissingObject, StopsStartUpForAMissingWindow) {
     EXPECT_TRUE(log.contains("GameEngine start-up stopped: the scene lacks Window_Shop"));
 }
 
+TEST_F(BootMissingObject, StopsStartUpForAnEffectTheBattleScriptsPlay) {
+    // The absorb effect of a walled unit, without its animation child.
+    CombatEngine& combat = *root->Obj_CombatEngine->get<CombatEngine>();
+    platform::Object& absorb = *combat.SpecialEffects[27];
+    absorb.child(0)->setParent(nullptr);
+    scene.step(kFrame);
+    EXPECT_TRUE(log.contains("the scene lacks CombatEngine.SpecialEffects"));
+    EXPECT_FALSE(root->StartupSucceeded());
+}
+
 }  // namespace
