@@ -1,10 +1,12 @@
-// Figures of the battle grid: a reach fill over the game's 13 x 12 grid with units on it, and
-// laying a whole battlefield (tiles, obstacles and the pocket repair, one fill per free hex).
+// Figures of the battle grid: a reach fill over the game's 13 x 12 grid with units on it, laying a
+// whole battlefield (tiles, obstacles and the pocket repair, one fill per free hex), and a path
+// from one corner to the opposite one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "battlefield/CombPathfindClass.h"
 #include "battlefield/CombatGridClass.h"
 #include "combat/CombatEngine.h"
 #include "combat/CombatUnitClass.h"
@@ -62,6 +64,25 @@ void BM_LayBattlefield(benchmark::State& state) {
     for (auto _ : state) f.grid->SetBattleTerrainForMap(static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LayBattlefield)->Arg(1)->Arg(4);
+
+// On an open field, and on a battlefield with its obstacles, units blocking.
+void BM_FindPathCornerToCorner(benchmark::State& state) {
+    Field f;
+    f.engine.Grid = f.grid;
+    f.engine.Units.clear();
+    if (state.range(0) != 0) {
+        platform::Random::shared().seed(7);
+        f.grid->SetBattleTerrainForMap(4);
+        f.grid->ClearObjectsInArea({{0, 0}, {f.grid->Width - 1, f.grid->Height - 1}});
+    }
+    CombPathfindClass finder;
+    finder.InitPathFindingNodes(f.grid->Width, f.grid->Height);
+    for (auto _ : state) {
+        int steps = finder.FindPath(0, 0, f.grid->Width - 1, f.grid->Height - 1, true, false, false, f.engine);
+        benchmark::DoNotOptimize(steps);
+    }
+}
+BENCHMARK(BM_FindPathCornerToCorner)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

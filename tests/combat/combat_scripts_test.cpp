@@ -348,7 +348,7 @@ TEST_F(ScriptTest, TextsAndAbsorbOverAWalkerLandWhereItStandsThen) {
     std::vector<std::string> shownThere;
     int shownBefore = 0;
     while (events().CountEvents() > 0) {
-        const CombatEventClass& head = *events().QueuedEvents().front();
+        const CombatEventClass& head = *events().Queued().front();
         const bool places = head.type == TEXT || (head.type == HEXFX && head.intvars.at(0) == 27);
         const std::size_t n = there.childCount();
         const std::size_t m = before.childCount();
