@@ -99,7 +99,7 @@ void CombPathfindClass::SortOpenNodes() {
         }
     }
     // Stable on equal keys, so ties go to the lower row, then the lower column.
-    auto before = [&](const OpenNode& a, const OpenNode& b) {
+    auto outOfOrder = [&](const OpenNode& a, const OpenNode& b) {
         const MapNode& na = Node(a.x, a.y);
         const MapNode& nb = Node(b.x, b.y);
         const double fa = na.G + na.H;
@@ -111,7 +111,7 @@ void CombPathfindClass::SortOpenNodes() {
         for (int j = 0; j + 1 < open_nodes; ++j) {
             auto& a = Open[static_cast<std::size_t>(j)];
             auto& b = Open[static_cast<std::size_t>(j + 1)];
-            if (before(a, b)) {
+            if (outOfOrder(a, b)) {
                 std::swap(a, b);
                 swapped = true;
             }

@@ -3,46 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "../shell/HeadlessGame.h"
-#include "battlefield/CombPathfindClass.h"
-#include "battlefield/CombatGridClass.h"
-#include "battlefield/MapUnitGFXEngine.h"
-#include "combat/CombatEngine.h"
+#include "BattleScreen.h"
 #include "combat/CombatEventSystem.h"
-#include "combat/CombatUnitClass.h"
 #include "model/ItemClass.h"
-#include "shell/MenuClass.h"
 #include "tables/SkillLUTClass.h"
 
 namespace {
 
-std::shared_ptr<CombatUnitClass> Enter(CombatEngine& combat, const std::string& name, int graphic,
-                                       PartyAlignment side, Coords hex) {
-    auto body = std::make_shared<UnitClass>();
-    body->Create(name, 1, 1);
-    body->graphic = static_cast<std::int16_t>(graphic);
-    body->Skill(SkillLUTClass::MOBILITY)->SetFloor(600);
-    auto u = std::make_shared<CombatUnitClass>();
-    u->Create(false, body, side, MapEngine::Ptr_MapUnitGFXEngine->UMapGFXObj, combat.Ptr_Units, nullptr);
-    u->SetOnHex(hex.x, hex.y, *combat.Grid);
-    combat.Units.push_back(u);
-    return u;
-}
-
 TEST(AttackPlayback, WalkLeanCriticalHitAndReturnInTheBattleScreen) {
     HeadlessGame game;
     game.Frames(1);
-    CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
-    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
-    combat.Grid->SetBattleTerrainForMap(1);
-    combat.Grid->ResetGridStuff();
-    combat.Pathfind->InitPathFindingNodes(combat.Grid->Width, combat.Grid->Height);
-    std::vector<Coords> field;
-    for (int y = 2; y <= 6; ++y) field.emplace_back(5, y);
-    field.emplace_back(6, 6);
-    combat.Grid->ClearObjectsInArea(field);
-
-    auto gunslinger = Enter(combat, "Gunslinger", 5, PartyAlignment::ally, {5, 2});
-    auto outlaw = Enter(combat, "Outlaw", 12, PartyAlignment::enemy, {6, 6});
+    CombatEngine& combat = battlescreen::Open({{5, 2}, {5, 3}, {5, 4}, {5, 5}, {6, 6}});
+    auto gunslinger = battlescreen::Enter(combat, "Gunslinger", 5, PartyAlignment::ally, {5, 2});
+    auto outlaw = battlescreen::Enter(combat, "Outlaw", 12, PartyAlignment::enemy, {6, 6});
+    gunslinger->Ptr_ShapeShift->Skill(SkillLUTClass::MOBILITY)->SetFloor(600);
     auto& sword = gunslinger->Ptr_ShapeShift->RHand;
     sword->item = std::make_unique<ItemClass>();
     sword->item->attacktype = ItemClass::AttackTypes::Sword;

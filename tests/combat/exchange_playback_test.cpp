@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../shell/HeadlessGame.h"
+#include "BattleScreen.h"
 #include "battlefield/CombPathfindClass.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/MapUnitGFXEngine.h"
@@ -20,9 +21,8 @@ using S = SkillLUTClass;
 
 std::shared_ptr<CombatUnitClass> Enter(CombatEngine& combat, const std::string& name, int graphic,
                                        PartyAlignment side, Coords hex) {
-    auto body = std::make_shared<UnitClass>();
-    body->Create(name, 1, 1);
-    body->graphic = static_cast<std::int16_t>(graphic);
+    auto u = battlescreen::Enter(combat, name, graphic, side, hex);
+    UnitClass* body = u->Ptr_ShapeShift.get();
     auto sword = std::make_shared<ItemSlotClass>();
     sword->item = std::make_unique<ItemClass>();
     sword->item->type = ItemClass::Types::Sword;
@@ -35,22 +35,13 @@ std::shared_ptr<CombatUnitClass> Enter(CombatEngine& combat, const std::string& 
     sword->number = 1;
     body->RHand->CopyItem(*sword, 1);
     body->LHand->CopyItem(*sword, 1);
-    auto u = std::make_shared<CombatUnitClass>();
-    u->Create(false, body, side, MapEngine::Ptr_MapUnitGFXEngine->UMapGFXObj, combat.Ptr_Units, nullptr);
-    u->SetOnHex(hex.x, hex.y, *combat.Grid);
-    combat.Units.push_back(u);
     return u;
 }
 
 TEST(ExchangePlayback, SwordsWithACounterPlayToTheEndWithBarsFromEachBlow) {
     HeadlessGame game;
     game.Frames(1);
-    CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
-    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
-    combat.Grid->SetBattleTerrainForMap(1);
-    combat.Grid->ResetGridStuff();
-    combat.Pathfind->InitPathFindingNodes(combat.Grid->Width, combat.Grid->Height);
-    combat.Grid->ClearObjectsInArea({{5, 4}, {5, 5}});
+    CombatEngine& combat = battlescreen::Open({{5, 4}, {5, 5}});
     auto gunslinger = Enter(combat, "Gunslinger", 5, PartyAlignment::ally, {5, 4});
     auto outlaw = Enter(combat, "Outlaw", 12, PartyAlignment::enemy, {5, 5});
     const int max = outlaw->Ptr_ShapeShift->SkillMax(S::HEALTH);
