@@ -26,8 +26,9 @@ public:
     using UnitList = std::vector<UnitPtr>;
     using Direction = UnitGFXClass::Direction;
 
-    // The effect templates the scripts play; the scene must have each, with its animation.
-    static constexpr std::array<int, 10> SCRIPT_EFFECTS = {0, 1, 2, 3, 4, 6, 7, 27, 28, 41};
+    // The effect templates the scripts and the defend action play; the scene must have each, with
+    // its animation.
+    static constexpr std::array<int, 11> SCRIPT_EFFECTS = {0, 1, 2, 3, 4, 6, 7, 9, 27, 28, 41};
 
     // Entered when the queue runs empty.
     int return_to_phase = 3;
