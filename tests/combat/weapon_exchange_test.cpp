@@ -122,6 +122,27 @@ TEST_F(ExchangeTest, TwoPistolsStrikeTwiceAndAreNeverCountered) {
     EXPECT_FALSE(Body(defender).Effects->HasEffect(E::TYPE_POISON));
 }
 
+TEST_F(ExchangeTest, TheStrikerTrainsItsWeaponAndTheStruckItsDefencesReflexesOnlyWhereACounterWasOpen) {
+    Sword(Body(attacker), Hand::right);
+    Sword(Body(defender), Hand::right);
+    for (const auto& u : {attacker, defender}) {
+        Eager(Body(u), S::HEALTH, 1000);
+        for (int s : {S::STRENGTH, S::REFLEXES, S::AIM, S::LUCK, S::DEFENSE}) Eager(Body(u), s);
+    }
+    std::vector<int> rolls{1, 100, 1, 1, 100, 100};
+    rolls.resize(60, 9999);
+    platform::ScopedPins pins(rolls);
+    attacker->AttackWithWeapon(false, attacker->hex, defender->hex, engine.Units);
+    std::vector<std::string> ups;
+    for (const auto& e : Queue())
+        if (e->type == D::TYPE_FLOATHEXTEXT && e->strings.at(0).ends_with(" UP!"))
+            ups.push_back((e->hexes.at(0).Get().SameCell(attacker->hex) ? "striker " : "struck ") + e->strings[0]);
+    EXPECT_THAT(ups, ElementsAre("striker AIM UP!", "striker STRENGTH UP!", "striker LUCK UP!", "struck HEALTH UP!",
+                                 "struck DEFENSE UP!", "struck REFLEXES UP!", "struck AIM UP!",
+                                 "struck STRENGTH UP!", "struck LUCK UP!", "striker HEALTH UP!",
+                                 "striker DEFENSE UP!"));
+}
+
 TEST_F(ExchangeTest, ASimulatedExchangeLeavesTheRandomSourceAlone) {
     Sword(Body(attacker), Hand::right);
     Sword(Body(defender), Hand::right);
