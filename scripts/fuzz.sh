@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the save-stream reader for a bounded time over the seed corpus of valid streams.
+# Fuzzes the save-stream reader and the map reader, each for a bounded time over a seed corpus
+# of valid inputs.
 #   FUZZ_SECONDS (default 60). Exits non-zero when the fuzzer finds a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,10 +9,24 @@ dir=build-fuzz
 if [ ! -f "$dir/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_FUZZ=ON >&2
 fi
-cmake --build "$dir" --target nrbf_fuzz >&2
+cmake --build "$dir" --target nrbf_fuzz map_fuzz >&2
 corpus="$dir/fuzz-corpus"
 mkdir -p "$corpus"
 cp tests/fixtures/nrbf/*.bin "$corpus"/
+# Map seeds: every tileset of a map folder, a NUL byte, then the folder's map.
+maps="$dir/map-corpus"
+mkdir -p "$maps"
+for folder in tests/fixtures/maps/Maps/*/ "$dir"/assets/Maps/*/; do
+  [ -d "$folder" ] || continue
+  name=$(basename "$folder")
+  [ -f "$folder$name.json" ] || continue
+  for tiles in "$folder"*.json; do
+    [ "$tiles" = "$folder$name.json" ] && continue
+    { cat "$tiles"; printf '\0'; cat "$folder$name.json"; } > "$maps/$name-$(basename "$tiles" .json)"
+  done
+done
 cd "$dir"
 ./fuzz/nrbf_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 fuzz-corpus
+./fuzz/map_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 map-corpus
