@@ -9,6 +9,7 @@
 #include "shell/MenuClass.h"
 #include "platform/ValueBar.h"
 #include "windows/KeyboardWindow.h"
+#include "windows/SaveWindowClass.h"
 #include "windows/SettingsWindow.h"
 
 namespace {
@@ -162,9 +163,34 @@ void BuildSettings(platform::Scene& s, Object& window) {
     fps60.object().setActive(false);
 }
 
+constexpr int SAVE_SLOTS = 5;
+
+void BuildSaves(platform::Scene& s, Object& window) {
+    auto* w = window.get<SaveWindowClass>();
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(510.0f, 820.0f));
+    scene::Sliced(panel, "UI/Panel");
+    Caption(s, "Title", &panel, Vector2(0.0f, 365.0f), Vector2(400.0f, 50.0f), "SAVED GAMES", 34,
+            platform::TextAnchor::MiddleCenter);
+    for (int i = 0; i < SAVE_SLOTS; ++i) {
+        const float y = 255.0f - 122.0f * static_cast<float>(i);
+        platform::Button& slot = Btn(s, ("Btn_Slot" + std::to_string(i + 1)).c_str(), &panel, Vector2(0.0f, y),
+                                     Vector2(460.0f, 108.0f), "", 20);
+        slot.addClickHandler([w, i] { w->ClickSlot(i); });
+        Object& face = slot.object();
+        Caption(s, "Number", &face, Vector2(-190.0f, 0.0f), Vector2(50.0f, 50.0f), std::to_string(i + 1).c_str(), 34,
+                platform::TextAnchor::MiddleCenter);
+        w->Ptr_Names.push_back(&Caption(s, "Name", &face, Vector2(30.0f, 18.0f), Vector2(360.0f, 40.0f), "-EMPTY-", 28));
+        w->Ptr_Times.push_back(&Caption(s, "Time", &face, Vector2(30.0f, -24.0f), Vector2(360.0f, 30.0f), "", 18));
+    }
+    platform::Button& exit = Btn(s, "Exit_Btn", &panel, Vector2(0.0f, -350.0f), Vector2(240.0f, 64.0f), "CLOSE", 26);
+    exit.addClickHandler([w] { w->Close(); });
+    w->Exit_Btn = &exit.object();
+}
+
 }  // namespace
 
 void BuildNameAndFileWindows(platform::Scene& s, GameEngine& /*root*/, MenuClass& menu) {
     BuildKeyboard(s, *menu.Window_Keyboard);
     BuildSettings(s, *menu.Window_Settings);
+    BuildSaves(s, *menu.Window_Saves);
 }

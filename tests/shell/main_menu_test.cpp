@@ -153,7 +153,7 @@ TEST_F(MainMenuTest, SettingsAndLoadReturnToTheMenu) {
     Press("Btn_LoadGame");
     EXPECT_EQ(menu().currentMenu, Menu::WINDOW_SAVE);
     auto& saves = *menu().Window_Saves->get<SaveWindowClass>();
-    EXPECT_FALSE(saves.saving);
+    EXPECT_FALSE(saves.save);
     ASSERT_TRUE(saves.Ptr_Close);
     saves.Ptr_Close();
     EXPECT_EQ(menu().currentMenu, Menu::WINDOW_MAIN_MENU);
