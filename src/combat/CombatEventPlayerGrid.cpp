@@ -152,7 +152,7 @@ void CombatEventSystem::HexAnimation(CombatEventClass& e) {
         if (hex == nullptr) continue;
         HexEffectClass* fx = CopyEffect(e.intvars.at(0));
         if (fx == nullptr) continue;
-        const float delay = e.floatvars.empty() ? 0.0f : e.floatvars.at(i);
+        const float delay = i < e.floatvars.size() ? e.floatvars[i] : 0.0f;
         fx->InitStatic(delay, e.time, *hex, "Spell", e.positions.empty() ? platform::Vector2{} : e.positions[0]);
         if (e.intvars.size() >= 2) fx->SetStartSound(e.intvars[1], Sounds());
         if (e.setangle) fx->SetAngle(e.angle);
