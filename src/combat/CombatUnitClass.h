@@ -16,6 +16,7 @@
 class CombatEngine;
 class CombatGridClass;
 class PartyClass;
+class SpellInfoClass;
 class UnitGFXClass;
 
 // Shared as the battle lists and events hold it; its own scripts name it through shared_from_this.
@@ -113,6 +114,15 @@ public:
     void RefreshUnitStats();
     // num as a percentage of the maximum of the body's skill (at least 1, so never a division by 0).
     int GetSkillPercentBasedOnNum(int skill, int num) const;
+
+    // --- spells (CombatUnitSpellEffects.cpp) ---
+    // What a cast does to one unit at a ring of its area. caster and target are the fighting
+    // bodies; the combat units are empty outside battle. With effectunit false only the amount
+    // is worked out.
+    static SpellResultClass EffectWithSpell(bool effectunit, int ring, const SpellInfoClass& spellinfo,
+                                            UnitClass& caster, UnitClass& target,
+                                            const std::shared_ptr<CombatUnitClass>& CUCaster,
+                                            const std::shared_ptr<CombatUnitClass>& CUTarget);
 
     // --- initiative, moving, defending, shape and kills (CombatUnitRules.cpp) ---
     void AdvanceInitiative();
