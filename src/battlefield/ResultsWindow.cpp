@@ -47,7 +47,8 @@ SaveDataClass& Save() { return *GameEngine::Ptr_MapEngine->SaveData; }
 std::shared_ptr<platform::Sprite> IconFor(const ItemClass& item) {
     platform::Object* w = GameEngine::Ptr_MenuControl->Window_ItemInfo;
     auto* info = w ? w->get<ItemInfoWindow>() : nullptr;
-    return info ? info->GetIconForItem(item) : nullptr;
+    if (info == nullptr || item.icon >= info->IconGFX.size()) return nullptr;
+    return info->IconGFX[item.icon];
 }
 
 }  // namespace

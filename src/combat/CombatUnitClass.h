@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Coords.h"
+#include "model/Difficulty.h"
 #include "model/PartyAlignment.h"
 #include "model/UnitClass.h"
 #include "platform/Object.h"
@@ -15,6 +16,7 @@
 
 class CombatEngine;
 class CombatGridClass;
+class CombatMoveClass;
 class PartyClass;
 class SpellInfoClass;
 class UnitGFXClass;
@@ -123,6 +125,13 @@ public:
                                             UnitClass& caster, UnitClass& target,
                                             const std::shared_ptr<CombatUnitClass>& CUCaster,
                                             const std::shared_ptr<CombatUnitClass>& CUTarget);
+
+    // One cast of a spell, skill or item by this unit at its move's aim: pays, applies it in its
+    // area, makes units on empty hexes, counts kills and, for a real cast, trains and queues what
+    // shows it. A simulated cast changes only the units of the list it is given, and the caster.
+    void UseSpell(SaveDataClassDifficulty difficulty, bool simulation,
+                  std::vector<std::shared_ptr<CombatUnitClass>>& Ptr_UnitList, const CombatMoveClass& Ptr_Move,
+                  float speedmod, const std::shared_ptr<PartyClass>& Ptr_Party);
 
     // --- initiative, moving, defending, shape and kills (CombatUnitRules.cpp) ---
     void AdvanceInitiative();
