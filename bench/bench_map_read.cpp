@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "GameTables.h"
 #include "model/MapClass.h"
 #include "overworld/MapEngine.h"
 #include "overworld/TileLUTCLass.h"
 #include "platform/Assets.h"
-#include "platform/Log.h"
 #include "shell/GameEngine.h"
-#include "tables/PartyLUTClass.h"
-#include "tables/SkillLUTClass.h"
-#include "tables/UnitClassLUTClass.h"
 
 namespace {
 
@@ -70,26 +67,15 @@ std::string MapText() {
     return s + "]}]}";
 }
 
-struct World {
-    SkillLUTClass skills;
-    UnitClassLUTClass classes;
-    PartyLUTClass parties;
+// The tables make the parties' members; the map names a tileset that is not found, so the one
+// read first stays.
+struct World : GameTables {
     std::shared_ptr<MapEngine> engine = std::make_shared<MapEngine>();
     World() {
-        platform::Log::setEcho(false);
         platform::Assets::setRoot("/nonexistent/hexfrontier-bench");
-        skills.Init();
-        GameEngine::Ptr_SkillLUT = &skills;
-        classes.Init();
-        GameEngine::Ptr_UnitTemplates = &classes;
-        parties.Init();
-        GameEngine::Ptr_PartyTemplates = &parties;
         GameEngine::Ptr_MapEngine = engine.get();
     }
-    ~World() {
-        GameEngine::ClearRegistry();
-        platform::Assets::setRoot("");
-    }
+    ~World() { platform::Assets::setRoot(""); }
 };
 
 void BM_ReadMapWithItsTileset(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameTables.h"
 #include "model/SaveDataClass.h"
 #include "platform/Log.h"
 #include "platform/nrbf/Nrbf.h"
@@ -15,21 +16,7 @@
 
 namespace {
 
-struct Tables {
-    SkillLUTClass skills;
-    UnitClassLUTClass classes;
-    PartyLUTClass parties;
-    Tables() {
-        platform::Log::setEcho(false);  // units, shops and parties log as they are made
-        skills.Init();
-        GameEngine::Ptr_SkillLUT = &skills;
-        classes.Init();
-        GameEngine::Ptr_UnitTemplates = &classes;
-        parties.Init();
-        GameEngine::Ptr_PartyTemplates = &parties;
-    }
-    ~Tables() { GameEngine::ClearRegistry(); }
-
+struct Tables : GameTables {
     std::shared_ptr<SaveDataClass> NewGame() {
         auto s = std::make_shared<SaveDataClass>();
         s->Init("Wes", SaveDataClass::Difficulty::easy, classes.FindClass("Cowboy"), false);

@@ -172,6 +172,8 @@ public:
                      TileLUTCLass& tiles);
     static std::string MapFolder(int map);
     static std::string MapFileName(int map);
+    // One tile layer of the parsed file; false when the file has none of that name. A size it
+    // cannot make (negative, or past MAX_LAYER_SIDE) throws, failing the read around it.
     bool LoadTileLayer(std::string_view layername, const platform::JsonValue& json, MapLayerClass& Ptr_Tiles,
                        bool debug);
 

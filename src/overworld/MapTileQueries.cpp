@@ -61,33 +61,29 @@ MapClass::MoveCheck MapClass::CanMoveToPos(const PartyClass& party, const DVec2&
     MoveCheck check;
     check.correctedpos = pos;
 
-    const int dirX = dx < 0 ? -1 : 1;
-    const float ex = dirX > 0 ? static_cast<float>(c.x + 1) : static_cast<float>(c.x);
-    const float lx = dirX > 0 ? static_cast<float>(c.x + 1) - r : static_cast<float>(c.x) + r;
-    const float distX = std::fabs(static_cast<float>(pos.x) - ex);
-    bool xBlocked = false;
-    if (dx != 0) {
-        const Coords side(c.x + dirX, c.y);
-        xBlocked = !CanMoveToTile(party, side);
-        if (xBlocked && distX < r) {
-            check.blockedAt.push_back(side);
-            check.correctedpos.x = lx;
+    // One axis: the step's direction, the distance from the facing edge and where the circle stops.
+    struct Axis {
+        int dir;
+        float dist, limit;
+    };
+    auto axis = [r](float d, int cell, double to) {
+        const int dir = d < 0 ? -1 : 1;
+        const float edge = static_cast<float>(dir > 0 ? cell + 1 : cell);
+        return Axis{dir, std::fabs(static_cast<float>(to) - edge), dir > 0 ? edge - r : edge + r};
+    };
+    const Axis ax = axis(dx, c.x, pos.x);
+    const Axis ay = axis(dy, c.y, pos.y);
+    // A blocked cell within reach of the circle stops it on that axis.
+    auto stops = [&](const Axis& a, const Coords& cell, double& coord) {
+        const bool blocked = !CanMoveToTile(party, cell);
+        if (blocked && a.dist < r) {
+            check.blockedAt.push_back(cell);
+            coord = a.limit;
         }
-    }
-
-    const int dirY = dy < 0 ? -1 : 1;
-    const float ey = dirY > 0 ? static_cast<float>(c.y + 1) : static_cast<float>(c.y);
-    const float ly = dirY > 0 ? static_cast<float>(c.y + 1) - r : static_cast<float>(c.y) + r;
-    const float distY = std::fabs(static_cast<float>(pos.y) - ey);
-    bool yBlocked = false;
-    if (dy != 0) {
-        const Coords side(c.x, c.y + dirY);
-        yBlocked = !CanMoveToTile(party, side);
-        if (yBlocked && distY < r) {
-            check.blockedAt.push_back(side);
-            check.correctedpos.y = ly;
-        }
-    }
+        return blocked;
+    };
+    const bool xBlocked = dx != 0 && stops(ax, Coords(c.x + ax.dir, c.y), check.correctedpos.x);
+    const bool yBlocked = dy != 0 && stops(ay, Coords(c.x, c.y + ay.dir), check.correctedpos.y);
 
     // The row or column the circle, shrunk by 0.1, reaches into across the other axis.
     auto reach = [r](double v) {
@@ -96,24 +92,10 @@ MapClass::MoveCheck MapClass::CanMoveToPos(const PartyClass& party, const DVec2&
         const float s = f > 0.5f ? r - 0.1f : -(r - 0.1f);
         return std::optional<int>{static_cast<int>(std::trunc(static_cast<float>(v) + s))};
     };
-    if (dx != 0 && !xBlocked) {
-        if (auto row = reach(check.correctedpos.y)) {
-            const Coords corner(c.x + dirX, *row);
-            if (distX < r && !CanMoveToTile(party, corner)) {
-                check.blockedAt.push_back(corner);
-                check.correctedpos.x = lx;
-            }
-        }
-    }
-    if (dy != 0 && !yBlocked) {
-        if (auto col = reach(check.correctedpos.x)) {
-            const Coords corner(*col, c.y + dirY);
-            if (distY < r && !CanMoveToTile(party, corner)) {
-                check.blockedAt.push_back(corner);
-                check.correctedpos.y = ly;
-            }
-        }
-    }
+    if (dx != 0 && !xBlocked)
+        if (auto row = reach(check.correctedpos.y)) stops(ax, Coords(c.x + ax.dir, *row), check.correctedpos.x);
+    if (dy != 0 && !yBlocked)
+        if (auto col = reach(check.correctedpos.x)) stops(ay, Coords(*col, c.y + ay.dir), check.correctedpos.y);
     return check;
 }
 

@@ -125,6 +125,16 @@ TEST(MapCells, FlipTwiceGivesThePositionBack) {
     m.mapheight = 30;
     EXPECT_EQ(m.FlipYAxis(DVec2(12, 17)), DVec2(12, 12));
     EXPECT_EQ(m.FlipYAxis(m.FlipYAxis(DVec2(1.25, 3.5))), DVec2(1.25, 3.5));
+
+    // A party placed in map-file rows of the current map.
+    MapWorld world;
+    world.engine->SaveData->currentmap = 3;
+    world.Map(3).mapheight = 30;
+    PartyClass p;
+    p.SetMapPos(DVec2(12, 17), true);
+    EXPECT_EQ(p.GetMapPos(), DVec2(12, 12));
+    p.SetMapPos(DVec2(12, 17), false);
+    EXPECT_EQ(p.GetMapPos(), DVec2(12, 17));
 }
 
 TEST_F(Lake, InfoObjectsOnCellsLaterEntriesWin) {
