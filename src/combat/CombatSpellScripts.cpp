@@ -23,6 +23,20 @@ constexpr GlowKind kGlowKinds[] = {
     {S::BERSERK, 51, 31}, {S::SLOW, 41, 39},   {S::HASTE, 25, 38}, {S::RESTOREMAGIC, 26, 13},
 };
 
+// The kinds that flash the screen by their radius, then rain effects over the area hex by hex.
+struct StormKind {
+    int skill, sound;
+    ByteColor screen;
+    int effect, hitsound;
+    float hittime, most;
+    Vector2 offset;
+};
+constexpr StormKind kStormKinds[] = {
+    {S::ICE, 0, {50, 100, 255, 100}, 15, 39, 0.0f, 0.2f, {0.0f, 0.0f}},
+    {S::LIGHTNING, 32, {50, 100, 255, 160}, 16, 0, 0.02f, 0.2f, {0.0f, 1.2f}},
+    {S::HOLY, 28, {255, 255, 255, 160}, 22, 5, 0.02f, 0.2f, {0.0f, 0.0f}},
+};
+
 // The script's steps, each appended to the battle's queue as it is built.
 class Steps {
 public:
@@ -79,6 +93,12 @@ public:
         events.AddEvent(e);
     }
     void CentreOnCaster() { Add(Defs::TYPE_CENTERVIEWONPOS)->positions = {spell.casterpos}; }
+    // A blast on the target, then a quick chain of bombs over the area.
+    void Blast(int bombs) {
+        Effect(12, 1.0f, {spell.target});
+        Sound(30);
+        Bombs(bombs, 0, 0.0f, 0.01f, 0.05f, {0.0f, 0.0f});
+    }
     // The new or revived unit fades in from the moment the script is built and shows after the glow.
     void Reveal() {
         if (spell.results == nullptr || spell.results->empty()) return;
@@ -112,6 +132,14 @@ void SpellScriptClass::Queue(CombatEventSystem& events) const {
         s.Glow(g.effect);
         return;
     }
+    for (const StormKind& k : kStormKinds) {
+        if (k.skill != skill) continue;
+        if (k.sound != 0) s.Sound(k.sound);
+        s.ScreenFlash(0.05f, 0.02f, radius, k.screen);
+        s.Flash(1.0f);
+        s.Bombs(k.effect, k.hitsound, k.hittime, 0.01f, k.most, k.offset);
+        return;
+    }
 
     switch (skill) {
         case S::BREATH: {
@@ -143,20 +171,7 @@ void SpellScriptClass::Queue(CombatEventSystem& events) const {
             s.CentreOnCaster();
             s.Flash(1.0f);
             s.ScreenFlash(0.05f, 0.02f, radius, {255, 255, 150, 100});
-            s.Effect(12, 1.0f, onTarget);
-            s.Sound(30);
-            s.Bombs(40, 0, 0.0f, 0.01f, 0.05f, {0.0f, 0.0f});
-            break;
-        case S::ICE:
-            s.ScreenFlash(0.05f, 0.02f, radius, {50, 100, 255, 100});
-            s.Flash(1.0f);
-            s.Bombs(15, 39, 0.0f, 0.01f, 0.2f, {0.0f, 0.0f});
-            break;
-        case S::LIGHTNING:
-            s.Sound(32);
-            s.ScreenFlash(0.05f, 0.02f, radius, {50, 100, 255, 160});
-            s.Flash(1.0f);
-            s.Bombs(16, 0, 0.02f, 0.01f, 0.2f, {0.0f, 1.2f});
+            s.Blast(40);
             break;
         case S::EARTHQUAKE:
             s.Sound(20);
@@ -180,12 +195,6 @@ void SpellScriptClass::Queue(CombatEventSystem& events) const {
             s.Bombs(35, 0, 0.0f, 0.01f, 0.05f, {0.0f, 0.0f});
             break;
         }
-        case S::HOLY:
-            s.Sound(28);
-            s.ScreenFlash(0.05f, 0.02f, radius, {255, 255, 255, 160});
-            s.Flash(1.0f);
-            s.Bombs(22, 5, 0.02f, 0.01f, 0.2f, {0.0f, 0.0f});
-            break;
         case S::REVIVE:
         case S::REANIMATE:
         case S::SUMMON:
@@ -201,9 +210,7 @@ void SpellScriptClass::Queue(CombatEventSystem& events) const {
             s.Sound(23);
             s.ScreenFlash(0.05f, 0.02f, radius, {255, 255, 150, 100});
             s.Flash(1.0f);
-            s.Effect(12, 1.0f, onTarget);
-            s.Sound(30);
-            s.Bombs(36, 0, 0.0f, 0.01f, 0.05f, {0.0f, 0.0f});
+            s.Blast(36);
             break;
         default: break;
     }

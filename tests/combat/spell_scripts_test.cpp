@@ -1,6 +1,8 @@
 // The script each kind of spell shows, by its shape: a bolt along a line, bombs over an area, a
 // glow, a falling meteor with its screen flashes, a reveal, a shape change, a kind with none.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "battlefield/GridFixture.h"
@@ -85,28 +87,37 @@ TEST_F(SpellScriptTest, ABoltOneHexAwayStartsThatHexAtItsTravel) {
     EXPECT_FLOAT_EQ(At(2).floatvars.at(0), 0.1f + travel);
 }
 
-TEST_F(SpellScriptTest, FireBombsTheAreaAfterAScreenFlashAsLongAsItsRadius) {
+TEST_F(SpellScriptTest, FireBlastsItsTargetAndBombsTheArea) {
     const std::vector<Coords> area{Coords(3, 3), Coords(3, 4), Coords(2, 3)};
-    struct Row {
-        int castarea;
-        float radius;
-    };
-    for (Row r : {Row{250, 1.0f}, Row{99, 0.0f}, Row{300, 1.5f}}) {
-        SCOPED_TRACE(r.castarea);
-        engine.CombatEventHandler->ClearEvents();
-        Aim(S::FIRE, Coords(3, 3), area, r.castarea);
-        EXPECT_EQ(Kinds(), (std::vector<int>{Defs::TYPE_CENTERVIEWONPOS, Defs::TYPE_FLASHSPRITECOLOR,
-                                             Defs::TYPE_FLASHSCREEN, Defs::TYPE_HEXANIMATION, Defs::TYPE_PLAYSOUND,
-                                             Defs::TYPE_HEXBOMBANIM}));
-        EXPECT_EQ(At(2).floatvars, (std::vector<float>{0.05f, 0.02f, r.radius}));
-        EXPECT_EQ(At(2).colors, (std::vector<ByteColor>{{255, 255, 150, 100}}));
-        EXPECT_EQ(At(3).intvars, std::vector<int>{12});
-        EXPECT_TRUE(At(3).hexes.at(0).Get().SameCell(Coords(3, 3)));
-        const CombatEventClass& bombs = At(5);
-        EXPECT_EQ(bombs.intvars, (std::vector<int>{40, 0, 0}));
-        EXPECT_EQ(bombs.floatvars, (std::vector<float>{0.0f, 0.01f, 0.05f}));
-        EXPECT_EQ(bombs.hexes.size(), area.size());
-        EXPECT_FALSE(bombs.truefalse);
+    Aim(S::FIRE, Coords(3, 3), area, 250);
+    EXPECT_EQ(Kinds(), (std::vector<int>{Defs::TYPE_CENTERVIEWONPOS, Defs::TYPE_FLASHSPRITECOLOR, Defs::TYPE_FLASHSCREEN,
+                                         Defs::TYPE_HEXANIMATION, Defs::TYPE_PLAYSOUND, Defs::TYPE_HEXBOMBANIM}));
+    EXPECT_EQ(At(2).floatvars, (std::vector<float>{0.05f, 0.02f, 1.0f}));
+    EXPECT_EQ(At(2).colors, (std::vector<ByteColor>{{255, 255, 150, 100}}));
+    EXPECT_EQ(At(3).intvars, std::vector<int>{12});
+    EXPECT_TRUE(At(3).hexes.at(0).Get().SameCell(Coords(3, 3)));
+    EXPECT_EQ(At(4).intvars, std::vector<int>{30});
+    const CombatEventClass& bombs = At(5);
+    EXPECT_EQ(bombs.intvars, (std::vector<int>{40, 0, 0}));
+    EXPECT_EQ(bombs.floatvars, (std::vector<float>{0.0f, 0.01f, 0.05f}));
+    EXPECT_EQ(bombs.hexes.size(), area.size());
+    EXPECT_FALSE(bombs.truefalse);
+}
+
+TEST_F(SpellScriptTest, AreaBlastsFlashTheScreenHalfASecondPerWholeHundredOfArea) {
+    for (int skill : {S::FIRE, S::ICE, S::LIGHTNING, S::HOLY, S::ATTACK_EXPLOSIVE}) {
+        for (auto [castarea, radius] : {std::pair{250, 1.0f}, std::pair{99, 0.0f}}) {
+            SCOPED_TRACE(::testing::Message() << skill << " area " << castarea);
+            engine.CombatEventHandler->ClearEvents();
+            Aim(skill, Coords(3, 3), {Coords(3, 3), Coords(3, 4)}, castarea);
+            auto flash = std::find_if(engine.CombatEventHandler->Queued().begin(),
+                                      engine.CombatEventHandler->Queued().end(),
+                                      [](const auto& e) { return e->type == Defs::TYPE_FLASHSCREEN; });
+            ASSERT_NE(flash, engine.CombatEventHandler->Queued().end());
+            EXPECT_FLOAT_EQ((*flash)->floatvars.at(2), radius);
+            EXPECT_FLOAT_EQ(script.flash->time, 1.0f);
+            EXPECT_EQ(Kinds().back(), Defs::TYPE_HEXBOMBANIM);
+        }
     }
 }
 
