@@ -19,7 +19,8 @@ class UnitGFXClass;
 // The name the save format records for the enum.
 constexpr const char* nrbfEnumName(PartyAlignment) { return "PartyClass+PartyAlignment"; }
 
-class PartyClass {
+// Shared: maps, battles and windows hold parties, and the collision grid refers to them weakly.
+class PartyClass : public std::enable_shared_from_this<PartyClass> {
 public:
     enum class PartyType : std::uint8_t { noone = 0, player = 1, npc = 2, enemy = 3 };
     // Shared with battle units, which carry a side without a party.
@@ -44,6 +45,8 @@ public:
     float distance = 0.0f;
     std::vector<std::shared_ptr<UnitClass>> members;
     BagClass Backpack;
+
+    PartyClass() = default;
 
     // Members from the party template group, then its items.
     void Create(int ID, PartyType w, int group, PartyAIClass::AIType ai, float d, PartyAlignment align, int MemberMin,

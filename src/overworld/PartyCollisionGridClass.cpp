@@ -18,19 +18,20 @@ void PartyCollisionGridClass::InitGrid(const MapClass& Map) {
 }
 
 void PartyCollisionGridClass::ClearGrid() {
-    for (CollisionTile& t : Grid.cells()) t.partyontile = nullptr;
+    for (CollisionTile& t : Grid.cells()) t.partyontile.reset();
 }
 
-void PartyCollisionGridClass::AddPartyToGrid(const PartyClass& party, const DVec2& pos, const MapClass& Map) {
+void PartyCollisionGridClass::AddPartyToGrid(PartyClass& party, const DVec2& pos, const MapClass& Map) {
     const Coords c = pos.ToCoords();
     if (!Map.MapPosIsValid(c.x, c.y) || !Grid.contains(c.x, c.y)) return;
-    Grid.at(c.x, c.y).partyontile = &party;
+    Grid.at(c.x, c.y).partyontile = party.weak_from_this();
 }
 
-const PartyClass* PartyCollisionGridClass::CheckForAnotherPartyOnTile(int x, int y, const PartyClass* p) const {
+std::shared_ptr<PartyClass> PartyCollisionGridClass::CheckForAnotherPartyOnTile(int x, int y,
+                                                                              const PartyClass* p) const {
     if (!Grid.contains(x, y)) return nullptr;
-    const PartyClass* on = Grid.at(x, y).partyontile;
-    return on == p ? nullptr : on;
+    std::shared_ptr<PartyClass> on = Grid.at(x, y).partyontile.lock();
+    return on.get() == p ? nullptr : on;
 }
 
 Coords PartyCollisionGridClass::FindCollisionTileForPos(const DVec2& pos, const MapClass& Map) const {
@@ -40,13 +41,13 @@ Coords PartyCollisionGridClass::FindCollisionTileForPos(const DVec2& pos, const 
 
 bool PartyCollisionGridClass::Debug_IsPartyOnTile(int mapx, int mapy, const MapClass& Map) const {
     if (!Map.MapPosIsValid(mapx, mapy) || !Grid.contains(mapx, mapy)) return false;
-    return Grid.at(mapx, mapy).partyontile != nullptr;
+    return !Grid.at(mapx, mapy).partyontile.expired();
 }
 
 void PartyCollisionGridClass::Debug_PrintCollisionGrid() const {
     for (int x = 0; x < Grid.length0(); ++x)
         for (int y = 0; y < Grid.length1(); ++y)
-            if (const PartyClass* p = Grid.at(x, y).partyontile)
+            if (const std::shared_ptr<PartyClass> p = Grid.at(x, y).partyontile.lock())
                 platform::Log::line("Debug_PrintCollisionGrid ID " + std::to_string(p->UniqueID) + " " +
                                     std::to_string(x) + " " + std::to_string(y));
 }

@@ -14,18 +14,18 @@ class PartyCollisionGridClass {
 public:
     class CollisionTile {
     public:
-        // Not owning: the map and the game state own the parties, and the grid is rebuilt every
-        // moving frame.
-        const PartyClass* partyontile = nullptr;
+        // The map and the game state own the parties; one removed since the last rebuild reads
+        // as none.
+        std::weak_ptr<PartyClass> partyontile;
     };
 
     // A new empty grid the map's size, then every party of the map and last the player's.
     void InitGrid(const MapClass& Map);
     void ClearGrid();
-    // Outside the map (or the grid) the party is not recorded.
-    void AddPartyToGrid(const PartyClass& party, const DVec2& pos, const MapClass& Map);
+    // Outside the map (or the grid), or for a party no shared pointer holds, nothing is recorded.
+    void AddPartyToGrid(PartyClass& party, const DVec2& pos, const MapClass& Map);
     // The party on the cell, or null when it is empty, holds p itself or lies outside the grid.
-    const PartyClass* CheckForAnotherPartyOnTile(int x, int y, const PartyClass* p) const;
+    std::shared_ptr<PartyClass> CheckForAnotherPartyOnTile(int x, int y, const PartyClass* p) const;
     Coords FindCollisionTileForPos(const DVec2& pos, const MapClass& Map) const;
     bool Debug_IsPartyOnTile(int mapx, int mapy, const MapClass& Map) const;
     void Debug_PrintCollisionGrid() const;

@@ -21,8 +21,10 @@ using Info = MapClass::InfoLayerClass;
 struct Lake : ::testing::Test {
     MapWorld world;
     MapClass& map = world.Lake();
-    PartyClass player;
-    PartyClass npc;
+    std::shared_ptr<PartyClass> playerParty = std::make_shared<PartyClass>();
+    std::shared_ptr<PartyClass> npcParty = std::make_shared<PartyClass>();
+    PartyClass& player = *playerParty;
+    PartyClass& npc = *npcParty;
     Lake() {
         player.who = PartyClass::PartyType::player;
         npc.who = PartyClass::PartyType::npc;
@@ -63,7 +65,12 @@ TEST_F(Lake, WhoMayEnterACell) {
 
 TEST_F(Lake, OtherPartiesBlockOnlyWhenAsked) {
     PartyCollisionGridClass& grid = *world.engine->PartyCollisionGrid;
-    PartyClass other;
+    auto gone = std::make_shared<PartyClass>();
+    grid.AddPartyToGrid(*gone, DVec2(3.5, 2.5), map);
+    gone.reset();
+    EXPECT_FALSE(map.IsTileBlocked(npc, 3, 2, true)) << "a party removed since the rebuild";
+    auto held = std::make_shared<PartyClass>();
+    PartyClass& other = *held;
     grid.AddPartyToGrid(other, DVec2(0.5, 0.5), map);
     grid.AddPartyToGrid(other, DVec2(2.2, 1.9), map);
     grid.AddPartyToGrid(npc, DVec2(1.5, 0.5), map);
