@@ -8,6 +8,7 @@
 #include "battlefield/ScreenLayers.h"
 #include "battlefield/UnitGFXClass.h"
 #include "combat/CombatEventSystem.h"
+#include "combat/CombatAIClass.h"
 #include "combat/CombatUnitClass.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
@@ -26,17 +27,20 @@ void CombatEngine::Init() {
     if (Ptr_Grid != nullptr) Grid = Ptr_Grid->get<CombatGridClass>();
     if (Grid != nullptr && Ptr_HexObj != nullptr) Grid->Init(*Ptr_HexObj, *Ptr_Grid);
     CombatEventHandler->Init();
+    AIEngine = std::make_shared<CombatAIClass>();
+    AIEngine->Ptr_CombatEngine = this;
     platform::Log::line("CombatEngine Init()");
 }
 
 void CombatEngine::UpdateCombatEngine(float time) {
+    if (PollHotkeys()) return;
     if (Grid != nullptr) Grid->UpdateGrid(time);
     if (auto* flash = Ptr_FlashLayer ? Ptr_FlashLayer->get<FlashLayerClass>() : nullptr) flash->UpdateFlashLayer(time);
     if (auto* tint = Ptr_TintLayer ? Ptr_TintLayer->get<TintLayerClass>() : nullptr) tint->UpdateTintLayer(time);
     for (const auto& u : Units) {
         if (UnitGFXClass* gfx = u ? u->Ref_UnitGFX.get() : nullptr) gfx->UpdateCombat(time);
     }
-    if (Status.Phase == PHASE_EXECUTEEVENTS) CombatEventHandler->Update(time);
+    PhaseFrame(time);
 }
 
 void CombatEngine::AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, UnitGFXDirection direction) {
@@ -46,9 +50,10 @@ void CombatEngine::AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, 
     CombatCue.push_back(CombatCueClass{direction, Ptr_Party});
 }
 
-void CombatEngine::SetPhase(int phase, int /*unit*/) {
+void CombatEngine::SetPhase(int phase, int unit) {
     Status.Phase = phase;
     Status.Wait = 0.0f;
+    EnterPhase(phase, unit);
 }
 
 void CombatEngine::OpenCombatWindow() {

@@ -5,6 +5,7 @@
 // game already calls.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/ByteColor.h"
@@ -20,6 +21,7 @@ class SoundClass;
 class MusicClass;
 class CombatGridClass;
 class CombatEventSystem;
+class CombatEventClass;
 class CombPathfindClass;
 class CombatAIClass;
 class CombatUnitClass;
@@ -211,7 +213,77 @@ public:
     void HighlightSpellEffectArea(const SpellInfoClass& info);
     void OpenUnitLevelupWindow(int unit);
 
+    // Set-up of a battle from the queue (CombatEngineSetup.cpp).
+    bool DoWaitingCombat();
+    void LoadAllParties();
+    void LoadParty(const std::shared_ptr<PartyClass>& p);
+    void AddBattleUnit(const std::shared_ptr<UnitClass>& Ptr_Unit, PartyAlignment alignment, int hx, int hy,
+                       const std::shared_ptr<PartyClass>& ptr_party);
+    void OrganizeUnits();
+
+    // The unit lists (CombatUnitLists.cpp).
+    void BuryUnit(const std::shared_ptr<CombatUnitClass>& u);
+    void DeleteBattleUnit(UnitList& unitlist, int index);
+    std::shared_ptr<CombatUnitClass> GetCurrentMovingUnit() const;
+    UnitList& GetUnitList() { return Units; }
+    UnitList& GetGraveYardList() { return Graveyard; }
+    int FindUnitByName(const std::string& name) const;
+    void RefreshAllUnitBars();
+    void PrintUnitList() const;
+
+    // The phase machine (CombatEnginePhases.cpp) and the end of a battle.
+    int CheckForWinLoss() const;
+    bool IsPlayerControlled(const CombatUnitClass& u) const;
+    void EndCombat(bool giveexperience);
+    void PlayerCastSpell(const std::shared_ptr<SpellInfoClass>& info);
+    // Window callbacks.
+    void CloseUnitInfoScreen();
+    void CloseSpellsWindow();
+    void CloseBackPack();
+    void RunYes();
+    void RunNo();
+    void CloseSettingsWindow();
+
+    // The nine buttons' handlers and the hotkeys (CombatEngineButtons.cpp).
+    void OK_Btn();
+    void Info_Btn();
+    void Defend_Btn();
+    void Run_Btn();
+    void Settings_Btn();
+    void AI_Btn();
+    void Spell_Btn();
+    void Item_Btn();
+    void Cancel_Btn();
+    void HideAllPopups();
+    void SetPlayerButtons(int unit);
+    void SetMoveConfirmMoveButtons(int unit);
+    void Debug_WinCombat();
+    // True when a key pressed one of the buttons; the frame then does nothing else.
+    bool PollHotkeys();
+
+    // Turn order (CombatTurnOrder.cpp).
+    void AdvanceTime();
+    int GetNextUnitWhichHasTurn() const;
+    void AdvanceTimeTillUnitTurn();
+    void AutoMove(int unit);
+    // Queues a move of the hex lens onto hex at the given speed.
+    void QueueLenseMove(Coords hex, float speed);
+    // Appends a fresh event of the type to the presentation queue and returns it for filling.
+    std::shared_ptr<CombatEventClass> QueueEvent(int type);
+
 private:
+    // Frame work and entry steps of the phase machine (CombatEnginePhases.cpp).
+    void EnterPhase(int phase, int unit);
+    void PhaseFrame(float time);
+    void EndOfTurnCheck();
+    void BeforeUnitTurn(float time);
+    void UnitPreTurn();
+    void EnterEnemyUnits();
+    void CheckForLevelUp();
+    void ShowCombatResults();
+    void RisingText(const CombatUnitClass& u, const std::string& text, ByteColor color);
+    void OpenUnitInfo(int unit);
+
     std::array<platform::Object*, 9> Buttons() const {
         return {Btn_Done, Btn_Info, Btn_Defend, Btn_Auto, Btn_Cancel, Btn_Item, Btn_Options, Btn_Run, Btn_Spell};
     }

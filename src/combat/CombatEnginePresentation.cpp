@@ -18,6 +18,7 @@ void CombatEngine::DeleteUnit(const std::shared_ptr<CombatUnitClass>& u) {
     u->SetVisibility(false);
     u->SetDetailsVisibilty(false);
     Units.erase(std::remove(Units.begin(), Units.end(), u), Units.end());
+    PrintUnitList();
 }
 
 void CombatEngine::SetValidCrossingHexes(const CombatUnitClass& Ptr_U) {

@@ -123,19 +123,20 @@ struct BattleButton {
     const char* name;
     const char* label;
     Object* CombatEngine::*field;
+    void (CombatEngine::*handler)();
 };
 
 // Two rows under the grid, in the order a turn uses them.
 constexpr std::array<BattleButton, 9> BATTLE_BUTTONS = {{
-    {"Btn_Info", "INFO", &CombatEngine::Btn_Info},
-    {"Btn_Defend", "DEFEND", &CombatEngine::Btn_Defend},
-    {"Btn_Spell", "SPELL", &CombatEngine::Btn_Spell},
-    {"Btn_Item", "ITEM", &CombatEngine::Btn_Item},
-    {"Btn_Auto", "AUTO", &CombatEngine::Btn_Auto},
-    {"Btn_Run", "RUN", &CombatEngine::Btn_Run},
-    {"Btn_Options", "OPTIONS", &CombatEngine::Btn_Options},
-    {"Btn_Cancel", "CANCEL", &CombatEngine::Btn_Cancel},
-    {"Btn_Done", "DONE", &CombatEngine::Btn_Done},
+    {"Btn_Info", "INFO", &CombatEngine::Btn_Info, &CombatEngine::Info_Btn},
+    {"Btn_Defend", "DEFEND", &CombatEngine::Btn_Defend, &CombatEngine::Defend_Btn},
+    {"Btn_Spell", "SPELL", &CombatEngine::Btn_Spell, &CombatEngine::Spell_Btn},
+    {"Btn_Item", "ITEM", &CombatEngine::Btn_Item, &CombatEngine::Item_Btn},
+    {"Btn_Auto", "AUTO", &CombatEngine::Btn_Auto, &CombatEngine::AI_Btn},
+    {"Btn_Run", "RUN", &CombatEngine::Btn_Run, &CombatEngine::Run_Btn},
+    {"Btn_Options", "OPTIONS", &CombatEngine::Btn_Options, &CombatEngine::Settings_Btn},
+    {"Btn_Cancel", "CANCEL", &CombatEngine::Btn_Cancel, &CombatEngine::Cancel_Btn},
+    {"Btn_Done", "DONE", &CombatEngine::Btn_Done, &CombatEngine::OK_Btn},
 }};
 
 void BuildButtons(platform::Scene& s, CombatEngine& combat, Object& window) {
@@ -148,6 +149,7 @@ void BuildButtons(platform::Scene& s, CombatEngine& combat, Object& window) {
         const float y = -REF_H / 2 + 90.0f - static_cast<float>(row) * (h + gap);
         const BattleButton& b = BATTLE_BUTTONS[i];
         Object& o = TextButton(s, b.name, window, Vector2(x, y), Vector2(w, h), b.label);
+        o.get<platform::Button>()->addClickHandler([&combat, handler = b.handler] { (combat.*handler)(); });
         o.setActive(false);
         combat.*(b.field) = &o;
     }
@@ -240,6 +242,10 @@ void BuildResults(platform::Scene& s, CombatEngine& combat, Object& window) {
 void BuildBattlePresentation(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     Object& combatObj = *root.Obj_CombatEngine;
     CombatEngine& combat = *combatObj.get<CombatEngine>();
+
+    // A unit that dies at the start of its turn flickers between red and white.
+    combat.DeathFlash = {ByteColor(255, 40, 40, 255), ByteColor(255, 255, 255, 255), ByteColor(255, 40, 40, 255),
+                         ByteColor(120, 0, 0, 255)};
 
     Object& effects = s.create("SpecialEffects", &combatObj);
     BuildEffects(s, combat, effects);

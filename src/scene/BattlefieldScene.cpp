@@ -49,6 +49,30 @@ Object& Popup(platform::Scene& s, const char* name, Object& parent, Vector2 pos,
     return o;
 }
 
+// Dusty ground behind the field, lighter towards the top, shown while a battle is built.
+void BuildBackground(platform::Scene& s, CombatEngine& combat, Object& combatObj) {
+    Object& background = s.create("Ptr_BackgroundObj", &combatObj);
+    const struct {
+        float y, h;
+        Color c;
+    } bands[] = {
+        {-6.5f, 13.0f, Color(0.16f, 0.11f, 0.08f, 1.0f)},
+        {5.5f, 11.0f, Color(0.23f, 0.16f, 0.10f, 1.0f)},
+        {1.5f, 3.0f, Color(0.20f, 0.14f, 0.09f, 1.0f)},
+    };
+    for (const auto& band : bands) {
+        Object& o = s.create("Band", &background);
+        o.setLocalPosition(Vector3(0.0f, band.y, 0.0f));
+        o.setLocalScale(Vector3(WORLD_W + 2.0f, band.h, 1.0f));
+        auto& r = o.add<platform::SpriteRenderer>();
+        r.sprite = scene::WhiteSprite();
+        r.color = band.c;
+        r.setSorting("Background", 0);
+    }
+    background.setActive(false);
+    combat.Ptr_BackgroundObj = &background;
+}
+
 void BuildGrid(platform::Scene& s, CombatEngine& combat, Object& combatObj) {
     Object& hexTemplate = s.create("HexTemplate", &combatObj);
     SpriteOn(hexTemplate, "Battle/HexWhite", "Tiles", 0);
@@ -104,6 +128,12 @@ void BuildBattleWindows(platform::Scene& s, CombatEngine& combat, Object& window
     infoPopup.Ptr_Allies = &TextLine(s, "Allies", info, Vector2(0.0f, 0.0f), Vector2(160.0f, 24.0f), 16);
     infoPopup.Ptr_Enemies = &TextLine(s, "Enemies", info, Vector2(0.0f, -24.0f), Vector2(160.0f, 24.0f), 16);
 
+    // Dims the field behind the battle dialog and keeps taps off it.
+    Object& overlay = scene::Widget(s, "Ptr_Overlay", &window, Vector2(0.0f, 0.0f), Vector2(scene::REF_W, scene::REF_H));
+    scene::Panel(overlay, Color(0.0f, 0.0f, 0.0f, 0.55f)).raycastTarget = true;
+    overlay.setActive(false);
+    combat.Ptr_Overlay = &overlay;
+
     Object& dialog = Popup(s, "Ptr_CombatDialog", window, Vector2(0.0f, 60.0f), Vector2(460.0f, 230.0f), true);
     auto& box = dialog.add<CombatDialogWindow>();
     Object& text = TextLine(s, "Text", dialog, Vector2(0.0f, 30.0f), Vector2(420.0f, 140.0f), 18);
@@ -120,6 +150,7 @@ void BuildBattleWindows(platform::Scene& s, CombatEngine& combat, Object& window
 void BuildBattlefield(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     Object& combatObj = *root.Obj_CombatEngine;
     CombatEngine& combat = *combatObj.get<CombatEngine>();
+    BuildBackground(s, combat, combatObj);
     BuildGrid(s, combat, combatObj);
     if (menu.Window_Combat != nullptr) BuildBattleWindows(s, combat, *menu.Window_Combat);
 }

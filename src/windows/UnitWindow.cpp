@@ -1,0 +1,19 @@
+#include "windows/UnitWindow.h"
+
+#include "platform/Scene.h"
+
+void UnitWindow::Load(bool /*playerparty*/, bool /*combat*/, std::shared_ptr<UnitClass> /*Ptr_U*/,
+                      std::shared_ptr<PartyClass> /*Ptr_P*/, int /*indx*/, bool /*hire*/, bool /*levelup*/,
+                      Ptr_DoneFunction DF, Ptr_HireUnitFunc HF) {
+    Ptr_DoneFunc = std::move(DF);
+    Ptr_HireFunc = std::move(HF);
+    closing_.Arm(Ptr_DoneFunc, scene().frameCount());
+}
+
+void UnitWindow::SetPos(platform::Vector2 pos) {
+    if (Ptr_Background) Ptr_Background->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
+}
+
+void UnitWindow::Update(float /*dt*/) {
+    if (auto done = closing_.Take(scene().frameCount())) done();
+}
