@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battlefield/CombPathfindClass.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/MapUnitGFXEngine.h"
 #include "battlefield/ScreenLayers.h"
