@@ -19,7 +19,13 @@ protected:
         combat().CombatEventHandler->ClearEvents();
         combat().Status.Unit = 2;
     }
+    // Each case starts with no window left open over the battle.
     void Enter(int phase) {
+        for (platform::Object* w : {menu().Window_YesNo, menu().Window_Settings, menu().Window_Spells,
+                                    menu().Window_Backpack, menu().Window_Unit}) {
+            MenuClass::SetWindowEnabled(*w, false, false);
+        }
+        MenuClass::SetWindowEnabled(*menu().Window_Combat, true, true);
         combat().HideAllButtons();
         combat().SetPhase(phase, -1);
     }

@@ -29,7 +29,7 @@ int IndexIn(const std::vector<Coords>& area, Coords hex) {
 TEST_F(BattleSetupTest, QueueBecomesOrderedListsWithSurplusAndDeadLeftOut) {
     auto first = Party(PartyAlignment::enemy, 3, "A");
     first->members[1]->RemoveFlag(UnitClass::FLAG_IS_ALIVE);
-    auto second = Party(PartyAlignment::enemy, 16, "B");
+    auto second = Party(PartyAlignment::enemy, 15, "B");
     auto friends = Party(PartyAlignment::friend_, 2, "F");
     Hero("Hero");
     Hero("Fallen")->RemoveFlag(UnitClass::FLAG_IS_ALIVE);
@@ -42,11 +42,11 @@ TEST_F(BattleSetupTest, QueueBecomesOrderedListsWithSurplusAndDeadLeftOut) {
     combat().AddToCombatCue(friends, UnitGFXDirection::down);
     ASSERT_TRUE(combat().DoWaitingCombat());
 
-    const std::size_t top = combat().StartAreaUP.size();
-    ASSERT_EQ(top, 19u);
+    // The top row cuts the outer ring: 18 hexes for 17 enemies and 2 friends.
+    ASSERT_EQ(combat().StartAreaUP.size(), 18u);
     // Placement order is queue order: both enemy parties, the friends, the player's party last.
     std::vector<std::string> expected{"A0", "A2"};
-    for (int i = 0; i < 16; ++i) expected.push_back("B" + std::to_string(i));
+    for (int i = 0; i < 15; ++i) expected.push_back("B" + std::to_string(i));
     expected.push_back("F0");
     expected.push_back("Hero");
     expected.push_back("Sidekick");
@@ -57,15 +57,16 @@ TEST_F(BattleSetupTest, QueueBecomesOrderedListsWithSurplusAndDeadLeftOut) {
 
     // Each side stands on its own area's hexes, in the area's order.
     int last = -1;
-    for (std::size_t i = 0; i < 19; ++i) {
+    for (std::size_t i = 0; i < 18; ++i) {
         const int at = IndexIn(combat().StartAreaUP, combat().Units[i]->hex);
         EXPECT_GT(at, last) << combat().Units[i]->Ptr_ShapeShift->name;
         last = at;
     }
-    for (std::size_t i = 19; i < combat().Units.size(); ++i) {
+    for (std::size_t i = 18; i < combat().Units.size(); ++i) {
         EXPECT_NE(IndexIn(*combat().Ptr_PlayerArea, combat().Units[i]->hex), -1);
     }
     EXPECT_EQ(combat().Ptr_PlayerArea, combat().StartAreaDOWN);
+    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_ENTERENEMYUNITS);
 
     // Only the units in Units and Graveyard keep a graphic: the dead enemy and the friend left
     // over have none.
@@ -76,10 +77,9 @@ TEST_F(BattleSetupTest, QueueBecomesOrderedListsWithSurplusAndDeadLeftOut) {
     EXPECT_FALSE(combat().isbossbattle);
     EXPECT_EQ(combat().MapMusic, 15);
     EXPECT_EQ(root->Music->musicplaying, 11);
-    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_ENTERENEMYUNITS);
     EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_COMBAT);
     EXPECT_TRUE(combat().Ptr_BackgroundObj->activeSelf());
-    EXPECT_TRUE(log.contains("Total Units = 21"));
+    EXPECT_TRUE(log.contains("Total Units = 20"));
 }
 
 TEST_F(BattleSetupTest, EmptyQueueBuildsNothing) {

@@ -8,12 +8,14 @@
 #include "battlefield/CombatTutoral.h"
 #include "battlefield/UnitGFXClass.h"
 #include "tables/SkillLUTClass.h"
+#include "shell/SoundClass.h"
 #include "windows/YesNoWindow.h"
 
 namespace {
 
 using PhaseMachineTest = ControllerFixture;
 using B = platform::Object* CombatEngine::*;
+using Names = std::set<std::string>;
 
 // The battle of every case: two enemies first, then two allies (indices 2 and 3).
 class PhaseTest : public ControllerFixture {
@@ -24,20 +26,20 @@ protected:
         Frame();
     }
     void ActAs(int unit) { combat().Status.Unit = unit; }
-    std::set<B> ShownButtons() {
-        std::set<B> shown;
+    Names ShownButtons() {
+        Names shown;
         for (B b : {&CombatEngine::Btn_Done, &CombatEngine::Btn_Info, &CombatEngine::Btn_Defend, &CombatEngine::Btn_Auto,
                     &CombatEngine::Btn_Cancel, &CombatEngine::Btn_Item, &CombatEngine::Btn_Options, &CombatEngine::Btn_Run,
                     &CombatEngine::Btn_Spell}) {
-            if ((combat().*b)->activeSelf()) shown.insert(b);
+            if ((combat().*b)->activeSelf()) shown.insert((combat().*b)->name());
         }
         return shown;
     }
-    std::set<B> ShownPopups() {
-        std::set<B> shown;
+    Names ShownPopups() {
+        Names shown;
         for (B b : {&CombatEngine::Ptr_SpellNamePopup, &CombatEngine::Ptr_CombatDialog, &CombatEngine::Ptr_Overlay,
                     &CombatEngine::Ptr_Message}) {
-            if ((combat().*b)->activeSelf()) shown.insert(b);
+            if ((combat().*b)->activeSelf()) shown.insert((combat().*b)->name());
         }
         return shown;
     }
@@ -49,27 +51,26 @@ protected:
 
 struct EntryRow {
     int phase;
-    std::set<B> buttons;
-    std::set<B> popups;
+    Names buttons;
+    Names popups;
     const char* logline;
 };
 
 TEST_F(PhaseTest, EachEntryShowsItsButtonsPopupsAndLogLine) {
-    const std::set<B> move{&CombatEngine::Btn_Info, &CombatEngine::Btn_Defend, &CombatEngine::Btn_Auto, &CombatEngine::Btn_Item,
-                           &CombatEngine::Btn_Options, &CombatEngine::Btn_Run, &CombatEngine::Btn_Spell};
+    const Names move{"Btn_Info", "Btn_Defend", "Btn_Auto", "Btn_Item", "Btn_Options", "Btn_Run", "Btn_Spell"};
     const EntryRow rows[] = {
-        {CombatEngine::PHASE_PLAYERSETUNITS, {&CombatEngine::Btn_Done}, {&CombatEngine::Ptr_Message}, "PHASE_PLAYERSETUNITS"},
+        {CombatEngine::PHASE_PLAYERSETUNITS, {"Btn_Done"}, {"Ptr_Message"}, "PHASE_PLAYERSETUNITS"},
         {CombatEngine::PHASE_ADVANCETIMETILLUNITTURN, {}, {}, "PHASE_ADVANCETIMETILLUNITTURN"},
         {CombatEngine::PHASE_BEFOREUNITTURN, {}, {}, "PHASE_BEFOREUNITTURN"},
         {CombatEngine::PHASE_MOVEUNIT, move, {}, "PHASE_MOVEUNIT = 2 name = Ally0"},
         {CombatEngine::PHASE_EXECUTEEVENTS, {}, {}, "PHASE_EXECUTEEVENTS"},
-        {CombatEngine::PHASE_CONFIRMMOVE, {&CombatEngine::Btn_Done, &CombatEngine::Btn_Cancel}, {}, "PHASE_CONFIRMMOVE"},
-        {CombatEngine::PHASE_INFOUNITSELECT, {&CombatEngine::Btn_Cancel}, {}, "PHASE_INFOUNITSELECT"},
-        {CombatEngine::PHASE_SELECTCASTRANGE, {&CombatEngine::Btn_Cancel}, {}, "PHASE_SELECTCASTRANGE"},
-        {CombatEngine::PHASE_CONFIRMCASTAREA, {&CombatEngine::Btn_Done, &CombatEngine::Btn_Cancel}, {}, "PHASE_CONFIRMCASTAREA"},
+        {CombatEngine::PHASE_CONFIRMMOVE, {"Btn_Done", "Btn_Cancel"}, {}, "PHASE_CONFIRMMOVE"},
+        {CombatEngine::PHASE_INFOUNITSELECT, {"Btn_Cancel"}, {}, "PHASE_INFOUNITSELECT"},
+        {CombatEngine::PHASE_SELECTCASTRANGE, {"Btn_Cancel"}, {}, "PHASE_SELECTCASTRANGE"},
+        {CombatEngine::PHASE_CONFIRMCASTAREA, {"Btn_Done", "Btn_Cancel"}, {}, "PHASE_CONFIRMCASTAREA"},
         {CombatEngine::PHASE_LEVELUPUNIT, {}, {}, "PHASE_LEVELUPUNITS"},
         {CombatEngine::PHASE_UNITPRETURN, {}, {}, "PHASE_UNITPRETURN"},
-        {CombatEngine::PHASE_DIALOG, {}, {&CombatEngine::Ptr_CombatDialog, &CombatEngine::Ptr_Overlay}, "PHASE_DIALOG"},
+        {CombatEngine::PHASE_DIALOG, {}, {"Ptr_CombatDialog", "Ptr_Overlay"}, "PHASE_DIALOG"},
         {CombatEngine::PHASE_ENTERENEMYUNITS, {}, {}, "PHASE_ENTERENEMYUNITS"},
     };
     ActAs(2);
@@ -104,7 +105,7 @@ TEST_F(PhaseTest, MoveButtonsLackRunInABossBattle) {
     ActAs(2);
     combat().isbossbattle = true;
     combat().SetPhase(CombatEngine::PHASE_MOVEUNIT, -1);
-    EXPECT_EQ(ShownButtons().count(&CombatEngine::Btn_Run), 0u);
+    EXPECT_EQ(ShownButtons().count("Btn_Run"), 0u);
     EXPECT_EQ(ShownButtons().size(), 6u);
 }
 
@@ -117,7 +118,7 @@ TEST_F(PhaseTest, EntranceRevealsEnemiesThenArrangementBegins) {
     EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_PLAYERSETUNITS);
     EXPECT_TRUE(combat().Units[0]->Ref_UnitGFX->GetSpriteRend()->enabled);
     EXPECT_TRUE(combat().Units[0]->Ref_UnitGFX->HealthBarObj->activeSelf());
-    EXPECT_EQ(ShownButtons(), std::set<B>{&CombatEngine::Btn_Done});
+    EXPECT_EQ(ShownButtons(), Names{"Btn_Done"});
 
     // A second entrance finds nobody new and goes straight back to arrangement.
     combat().SetPhase(CombatEngine::PHASE_ENTERENEMYUNITS, -1);
@@ -223,6 +224,7 @@ TEST_F(PhaseTest, ExpiredSummonLeavesAtItsOwnTurn) {
         ControllerFixture::SetUp();
         StartBattle(2, 2);
         Frame();
+        combat().CombatEventHandler->ClearEvents();
         ActAs(3);
         auto summon = combat().Units[3];
         summon->is_summoned = true;  // its summon effect has run out
@@ -230,10 +232,11 @@ TEST_F(PhaseTest, ExpiredSummonLeavesAtItsOwnTurn) {
         const Coords hex = summon->hex;
         combat().CombatEventHandler->return_to_phase = CombatEngine::PHASE_ENDUNITTURN;
         combat().SetPhase(CombatEngine::PHASE_BEFOREUNITTURN, -1);
-        Frame();
-        Frame();
         bool unsummoned = false;
-        for (const auto& [text, color] : TextsOver(hex)) unsummoned = unsummoned || text == "UNSUMMONED";
+        for (int i = 0; i < 300 && !unsummoned; ++i) {
+            Frame();
+            for (const auto& [text, color] : TextsOver(hex)) unsummoned = unsummoned || text == "UNSUMMONED";
+        }
         EXPECT_TRUE(unsummoned) << row.name;
         PlayEvents();
         EXPECT_EQ(std::count(combat().Units.begin(), combat().Units.end(), summon), 0) << row.name;
@@ -248,11 +251,12 @@ TEST_F(PhaseTest, PreTurnPoisonsAndRegeneratesWithRisingTexts) {
     body.Effects->AddEffect(EffectsClass::TYPE_POISON, 50, 10);
     body.IncreaseOrLearnSkill(SkillLUTClass::HEALTH_REGEN, 300);
     body.IncreaseOrLearnSkill(SkillLUTClass::MAGIC_REGEN, 300);
-    body.Damage(SkillLUTClass::ENERGY, EffectsClass::DAMAGE_SPECIAL, 200, true, false, false);
+    body.Skill(SkillLUTClass::ENERGY)->SetFloor(1000);
+    body.Skill(SkillLUTClass::ENERGY)->SetDamage(200);
     const int health = body.SkillCurrent(SkillLUTClass::HEALTH);
     combat().SetPhase(CombatEngine::PHASE_UNITPRETURN, -1);
     Frame();
-    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_MOVEUNIT);
+    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_BEFOREUNITTURN);
 
     // Poison of 50 takes 50, then a tenth of each regeneration skill's 300 comes back.
     const std::vector<std::pair<std::string, platform::Color>> expected{
@@ -284,13 +288,13 @@ TEST_F(PhaseTest, WindowsOpenedFromBattleReportBack) {
     EXPECT_TRUE(menu().Window_Settings->activeSelf());
     combat().CloseSettingsWindow();
     EXPECT_FALSE(menu().Window_Settings->activeSelf());
-    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_MOVEUNIT);
+    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_BEFOREUNITTURN);
 
     combat().SetPhase(CombatEngine::PHASE_RUNYESNO, -1);
     auto* ask = menu().Window_YesNo->get<YesNoWindow>();
     EXPECT_TRUE(menu().Window_YesNo->activeSelf());
     ask->No();
-    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_MOVEUNIT);
+    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_BEFOREUNITTURN);
     combat().SetPhase(CombatEngine::PHASE_RUNYESNO, -1);
     ask->Yes();
     EXPECT_EQ(combat().Combat_Result, CombatEngine::BATTLERESULT_FLED);

@@ -1,0 +1,138 @@
+// Whole battles in the booted game, driven only by frames, keys and taps: the entrance, the
+// arrangement, turns by buttons and keys, and two ends (the debug key's victory and a flight).
+// Pictures of the entrance, the arrangement prompt and a move phase are saved.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_keycode.h>
+
+#include "../shell/HeadlessGame.h"
+#include "battlefield/UnitGFXClass.h"
+#include "combat/CombatEngine.h"
+#include "combat/CombatUnitClass.h"
+#include "model/PartyClass.h"
+#include "model/SaveDataClass.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "shell/MenuClass.h"
+
+namespace {
+
+using C = CombatEngine;
+
+class HeadlessBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Random::shared().seed(11);
+        platform::Input::shared().reset();
+        game.Frames(1);
+        GameEngine::Ptr_MapEngine->SaveData = std::make_shared<SaveDataClass>();
+        save().currentmap = 1;
+        save().showbattletutorial = false;
+        save().PlayerParty->alignment = PartyAlignment::ally;
+        for (const char* name : {"Hank", "Dolores", "Eli"}) save().PlayerParty->members.push_back(Member(name, 2));
+    }
+    void TearDown() override { platform::Input::shared().reset(); }
+
+    static std::shared_ptr<UnitClass> Member(const std::string& name, short unitclass) {
+        auto u = std::make_shared<UnitClass>();
+        u->Create(name, unitclass, 0);
+        return u;
+    }
+    SaveDataClass& save() { return *GameEngine::Ptr_MapEngine->SaveData; }
+    CombatEngine& combat() { return *GameEngine::Ptr_CombatEngine; }
+
+    void Meet(int enemies) {
+        auto party = std::make_shared<PartyClass>();
+        party->alignment = PartyAlignment::enemy;
+        for (int i = 0; i < enemies; ++i) party->members.push_back(Member("Outlaw" + std::to_string(i), 5));
+        combat().AddToCombatCue(party, UnitGFXDirection::up);
+        ASSERT_TRUE(combat().DoWaitingCombat());
+    }
+    bool FramesUntil(int phase, int max = 3000) {
+        for (int i = 0; i < max && combat().Status.Phase != phase; ++i) game.Frames(1);
+        return combat().Status.Phase == phase;
+    }
+    // Frames until a unit the player steers has its move.
+    bool UntilPlayerMove(int max = 6000) {
+        for (int i = 0; i < max; ++i) {
+            if (combat().Status.Phase == C::PHASE_MOVEUNIT && combat().GetCurrentMovingUnit() &&
+                combat().IsPlayerControlled(*combat().GetCurrentMovingUnit())) {
+                return true;
+            }
+            if (combat().Status.Phase == C::PHASE_VIEWCOMBATRESULTS) return false;
+            game.Frames(1);
+        }
+        return false;
+    }
+    void Key(SDL_Keycode k) {
+        game.backend.key(k, true);
+        game.Frames(1);
+        game.backend.key(k, false);
+        game.Frames(1);
+    }
+    void TapButton(platform::Object* button) {
+        const platform::Vector3 p = button->localPosition();
+        game.Tap(platform::Vector2(p.x, p.y));
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(HeadlessBattle, FromTheEntranceThroughTurnsToTheDebugVictory) {
+    Meet(3);
+    EXPECT_EQ(GameEngine::Ptr_MenuControl->currentMenu, MenuClass::MenuType::WINDOW_COMBAT);
+    game.Frames(40);
+    EXPECT_EQ(combat().Status.Phase, C::PHASE_EXECUTEEVENTS);
+    EXPECT_TRUE(game.Save("battle_entrance.png"));
+
+    ASSERT_TRUE(FramesUntil(C::PHASE_PLAYERSETUNITS));
+    game.Frames(20);
+    EXPECT_TRUE(combat().Ptr_Message->activeInHierarchy());
+    EXPECT_TRUE(game.Save("battle_arrange.png"));
+
+    TapButton(combat().Btn_Done);
+    ASSERT_TRUE(UntilPlayerMove());
+    game.Frames(10);
+    EXPECT_TRUE(combat().Btn_Defend->activeInHierarchy());
+    EXPECT_TRUE(game.Save("battle_move.png"));
+
+    // A turn by the defend button, one by its key, one handed to the AI by its key.
+    TapButton(combat().Btn_Defend);
+    EXPECT_NE(combat().Status.Phase, C::PHASE_MOVEUNIT);
+    ASSERT_TRUE(UntilPlayerMove());
+    Key(SDLK_d);
+    ASSERT_TRUE(UntilPlayerMove());
+    Key(SDLK_a);
+    ASSERT_TRUE(UntilPlayerMove());
+
+    // Info and back by Escape, then the debug key ends it.
+    Key(SDLK_i);
+    EXPECT_EQ(combat().Status.Phase, C::PHASE_INFOUNITSELECT);
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(UntilPlayerMove());
+    Key(SDLK_w);
+    ASSERT_TRUE(FramesUntil(C::PHASE_VIEWCOMBATRESULTS, 10));
+    EXPECT_EQ(combat().Combat_Result, C::BATTLERESULT_WIN);
+    EXPECT_EQ(combat().Graveyard.size(), 3u);
+    EXPECT_TRUE(combat().Ptr_Results->activeInHierarchy());
+}
+
+TEST_F(HeadlessBattle, RunAndYesEndsInFlight) {
+    Meet(2);
+    ASSERT_TRUE(FramesUntil(C::PHASE_PLAYERSETUNITS));
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(UntilPlayerMove());
+    TapButton(combat().Btn_Run);
+    ASSERT_EQ(combat().Status.Phase, C::PHASE_RUNYESNO);
+    EXPECT_TRUE(GameEngine::Ptr_MenuControl->Window_YesNo->activeInHierarchy());
+    Key(SDLK_n);
+    ASSERT_TRUE(UntilPlayerMove());
+    Key(SDLK_r);
+    ASSERT_EQ(combat().Status.Phase, C::PHASE_RUNYESNO);
+    Key(SDLK_y);
+    ASSERT_TRUE(FramesUntil(C::PHASE_VIEWCOMBATRESULTS, 10));
+    EXPECT_EQ(combat().Combat_Result, C::BATTLERESULT_FLED);
+    EXPECT_TRUE(combat().Ptr_Results->activeInHierarchy());
+}
+
+}  // namespace
