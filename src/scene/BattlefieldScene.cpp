@@ -1,5 +1,7 @@
 // The battlefield's share of the scene: the grid object with its hex template, the unit layer and
 // the hex cursor, the input surface over the grid and the battle's popups.
+#include <cmath>
+
 #include "battlefield/BattlePopups.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/GridWindow.h"
@@ -49,24 +51,23 @@ Object& Popup(platform::Scene& s, const char* name, Object& parent, Vector2 pos,
     return o;
 }
 
-// Dusty ground behind the field, lighter towards the top, shown while a battle is built.
+// Dusty ground behind the field, lighter towards the middle of the screen, in soft bands.
 void BuildBackground(platform::Scene& s, CombatEngine& combat, Object& combatObj) {
     Object& background = s.create("Ptr_BackgroundObj", &combatObj);
-    const struct {
-        float y, h;
-        Color c;
-    } bands[] = {
-        {-6.5f, 13.0f, Color(0.16f, 0.11f, 0.08f, 1.0f)},
-        {5.5f, 11.0f, Color(0.23f, 0.16f, 0.10f, 1.0f)},
-        {1.5f, 3.0f, Color(0.20f, 0.14f, 0.09f, 1.0f)},
-    };
-    for (const auto& band : bands) {
+    const Color edge(0.11f, 0.075f, 0.05f, 1.0f);
+    const Color middle(0.25f, 0.175f, 0.11f, 1.0f);
+    constexpr int BANDS = 26;
+    const float band = WORLD_H / BANDS;
+    for (int i = 0; i < BANDS; ++i) {
+        const float y = -WORLD_H / 2 + (static_cast<float>(i) + 0.5f) * band;
+        const float t = 1.0f - std::abs(y) / (WORLD_H / 2);
         Object& o = s.create("Band", &background);
-        o.setLocalPosition(Vector3(0.0f, band.y, 0.0f));
-        o.setLocalScale(Vector3(WORLD_W + 2.0f, band.h, 1.0f));
+        o.setLocalPosition(Vector3(0.0f, y, 0.0f));
+        o.setLocalScale(Vector3(WORLD_W + 2.0f, band + 0.02f, 1.0f));
         auto& r = o.add<platform::SpriteRenderer>();
         r.sprite = scene::WhiteSprite();
-        r.color = band.c;
+        r.color = Color(edge.r + (middle.r - edge.r) * t, edge.g + (middle.g - edge.g) * t,
+                        edge.b + (middle.b - edge.b) * t, 1.0f);
         r.setSorting("Background", 0);
     }
     background.setActive(false);

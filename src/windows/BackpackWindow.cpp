@@ -1,20 +1,16 @@
 #include "windows/BackpackWindow.h"
 
 #include "platform/Scene.h"
-#include "shell/MenuClass.h"
 
 void BackpackWindow::Load(ItemClass::Slots /*slot*/, bool /*resetpositions*/, const std::string& /*title*/,
                           bool /*combat*/, bool /*swap*/, bool /*drop*/, bool /*sell*/, bool /*use*/, bool /*equip*/,
                           bool /*gold*/, std::shared_ptr<ItemSlotClass> /*Ptr_ES*/, ShopsClass::Shop* /*Ptr_S*/,
                           Ptr_CloseFunc Ptr_C) {
     Ptr_Close = std::move(Ptr_C);
-    MenuClass::SetWindowEnabled(object(), true, true);
-    closing_.Arm(
-        [this] {
-            MenuClass::SetWindowEnabled(object(), false, false);
-            if (Ptr_CloseFunc close = Ptr_Close) close();
-        },
-        scene().frameCount());
+    // The opener's callback is read when the window closes: the window may be loaded again first.
+    closing_.ShowThenClose(object(), [this] {
+        if (Ptr_CloseFunc close = Ptr_Close) close();
+    });
 }
 
 void BackpackWindow::SetPos(platform::Vector2 pos) {
@@ -22,5 +18,5 @@ void BackpackWindow::SetPos(platform::Vector2 pos) {
 }
 
 void BackpackWindow::Update(float /*dt*/) {
-    if (auto close = closing_.Take(scene().frameCount())) close();
+    closing_.Poll(scene().frameCount());
 }

@@ -1,18 +1,14 @@
 #include "windows/SpellsWindow.h"
 
 #include "platform/Scene.h"
-#include "shell/MenuClass.h"
 
 void SpellsWindow::Load(bool /*resetpositions*/, bool /*combat*/, std::shared_ptr<UnitClass> /*Ptr_U*/,
                         int /*p_unitindex*/, Ptr_CloseFunc Ptr_C) {
     Ptr_Close = std::move(Ptr_C);
-    MenuClass::SetWindowEnabled(object(), true, true);
-    closing_.Arm(
-        [this] {
-            MenuClass::SetWindowEnabled(object(), false, false);
-            if (Ptr_CloseFunc close = Ptr_Close) close();
-        },
-        scene().frameCount());
+    // The opener's callback is read when the window closes: the window may be loaded again first.
+    closing_.ShowThenClose(object(), [this] {
+        if (Ptr_CloseFunc close = Ptr_Close) close();
+    });
 }
 
 void SpellsWindow::SetPos(platform::Vector2 pos) {
@@ -20,5 +16,5 @@ void SpellsWindow::SetPos(platform::Vector2 pos) {
 }
 
 void SpellsWindow::Update(float /*dt*/) {
-    if (auto close = closing_.Take(scene().frameCount())) close();
+    closing_.Poll(scene().frameCount());
 }

@@ -15,5 +15,5 @@ void UnitWindow::SetPos(platform::Vector2 pos) {
 }
 
 void UnitWindow::Update(float /*dt*/) {
-    if (auto done = closing_.Take(scene().frameCount())) done();
+    closing_.Poll(scene().frameCount());
 }
