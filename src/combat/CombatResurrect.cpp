@@ -12,4 +12,5 @@ void CombatEngine::ResurrectUnit(const std::shared_ptr<CombatUnitClass>& u) {
     Units.push_back(u);
     // Last in the list and without initiative: it loses every tie.
     u->initiative = 0;
+    PrintUnitList();
 }
