@@ -13,7 +13,6 @@
 
 namespace {
 
-using PhaseMachineTest = ControllerFixture;
 using B = platform::Object* CombatEngine::*;
 using Names = std::set<std::string>;
 
