@@ -10,11 +10,12 @@
 void CombatEngine::BuryUnit(const std::shared_ptr<CombatUnitClass>& u) {
     if (!u) return;
     const std::shared_ptr<CombatUnitClass> keep = u;  // u may be an element of Units
-    platform::Log::line("Removed Unit " + keep->Ptr_ShapeShift->name + " to Graveyard");
+    const UnitClass* body = keep->Ptr_ShapeShift.get();
+    platform::Log::line("Removed Unit " + (body ? body->name : std::string()) + " to Graveyard");
     keep->hex = Coords{-1, -1, 0};
     keep->SetVisibility(false);
     // A summoned body has nothing to come back to.
-    if (keep->Ptr_ShapeShift->EffectStrength(EffectsClass::TYPE_SUMMON) <= 0) Graveyard.push_back(keep);
+    if (!body || body->EffectStrength(EffectsClass::TYPE_SUMMON) <= 0) Graveyard.push_back(keep);
     Units.erase(std::remove(Units.begin(), Units.end(), keep), Units.end());
     PrintUnitList();
 }

@@ -7,6 +7,7 @@
 #include "battlefield/CombatTutoral.h"
 #include "battlefield/MessageText.h"
 #include "battlefield/ResultsWindow.h"
+#include "combat/CombatUnitClass.h"
 #include "model/ItemSlotClass.h"
 #include "model/PartyClass.h"
 #include "model/SaveDataClass.h"
@@ -41,6 +42,14 @@ class TutorialTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        // Both sides stand, so the end-of-turn check the tutorial hands over to finds the battle on.
+        for (PartyAlignment side : {PartyAlignment::ally, PartyAlignment::enemy}) {
+            auto u = std::make_shared<CombatUnitClass>();
+            u->alignment = side;
+            u->Ptr_ShapeShift = std::make_shared<UnitClass>();
+            u->Ptr_ShapeShift->SetFlag(UnitClass::FLAG_IS_ALIVE);
+            combat().Units.push_back(u);
+        }
         tutorial = combat().Ptr_Tutorial->get<CombatTutoral>();
         combat().Ptr_Tutorial->setActive(true);
         tutorial->BeginTutorial();

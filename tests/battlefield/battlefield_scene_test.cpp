@@ -116,8 +116,13 @@ TEST_F(BattlefieldScene, EachMapsBattlefieldIsDrawn) {
 }
 
 TEST_F(BattlefieldScene, TouchesOnTheSurfaceReachTheControllerAsHexes) {
+    // The player's unit is the one moving, so the move phase waits for the player again once the
+    // unit window has handed back.
     auto unit = std::make_shared<CombatUnitClass>();
+    unit->Ptr_ShapeShift = std::make_shared<UnitClass>();
+    unit->Ptr_ShapeShift->SetFlag(UnitClass::FLAG_IS_ALIVE);
     combat->Units.push_back(unit);
+    combat->Status.Unit = 0;
 
     // A right press on a unit's hex while a unit moves asks for that unit's details, up to the
     // grid's corners.
@@ -125,9 +130,11 @@ TEST_F(BattlefieldScene, TouchesOnTheSurfaceReachTheControllerAsHexes) {
         SCOPED_TRACE(std::to_string(hex.x) + "," + std::to_string(hex.y));
         unit->hex = hex;
         combat->Status.Phase = CombatEngine::PHASE_MOVEUNIT;
+        log.clear();
         backend.mouseDown(ScreenOf(hex), platform::PointerButton::Right);
         driver.runFrame();
-        EXPECT_EQ(combat->Status.Phase, CombatEngine::PHASE_UNITINFORCLICK);
+        // The unit window's phase was entered (the window hands back on its next frame).
+        EXPECT_TRUE(log.contains("PHASE_UNITINFOSCREEN"));
         backend.mouseUp(ScreenOf(hex), platform::PointerButton::Right);
         driver.runFrame();
     }
@@ -188,11 +195,11 @@ TEST_F(BattlefieldScene, PopupsShowOnlyTheCountsTheyAreGiven) {
 
 TEST_F(BattlefieldScene, TheBattleDialogResumesThePhaseItInterrupted) {
     auto& dialog = *combat->Ptr_CombatDialog->get<CombatDialogWindow>();
-    combat->SetPhase(CombatEngine::PHASE_MOVEUNIT, -1);
+    combat->SetPhase(CombatEngine::PHASE_CONFIRMMOVE, -1);
     dialog.Load("Hold your fire!");
     EXPECT_EQ(combat->Status.Phase, CombatEngine::PHASE_DIALOG);
     EXPECT_EQ(LabelOf(dialog.Ptr_Text), "Hold your fire!");
     dialog.Close();
-    EXPECT_TRUE(log.contains("CombatDialogWindow Close Phase = 5"));
-    EXPECT_EQ(combat->Status.Phase, CombatEngine::PHASE_MOVEUNIT);
+    EXPECT_TRUE(log.contains("CombatDialogWindow Close Phase = 7"));
+    EXPECT_EQ(combat->Status.Phase, CombatEngine::PHASE_CONFIRMMOVE);
 }

@@ -64,11 +64,11 @@ TEST_F(EventPlayerTest, FrameStepTakesOneFramePerEventAndOneToHandBack) {
 }
 
 TEST_F(EventPlayerTest, EmptyQueueOnlyHandsBackItsPhase) {
-    events().return_to_phase = CombatEngine::PHASE_ENDUNITTURN;
+    events().return_to_phase = CombatEngine::PHASE_UNITPRETURN;
     combat().Status.Phase = CombatEngine::PHASE_EXECUTEEVENTS;
     EXPECT_EQ(events().GetCurrentEventType(), 0);
     EXPECT_TRUE(Step(0.02f));
-    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_ENDUNITTURN);
+    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_UNITPRETURN);
     EXPECT_EQ(events().CountEvents(), 0);
 }
 
