@@ -34,6 +34,10 @@ public:
     // in cells and the objects of one object layer.
     static constexpr int MAX_LAYER_SIDE = 1024;
     static constexpr int MAX_LAYER_OBJECTS = 4096;
+    // The farthest a party or an exit's arrival may stand from the map's corner, in tiles; any
+    // farther can only be damage, and would not make a cell.
+    static constexpr double MAX_POSITION = 1.0e6;
+    static bool PositionInRange(double v) { return v >= -MAX_POSITION && v <= MAX_POSITION; }
     // Numbers info entries may name.
     static constexpr int MAX_SHOP_INDEX = 99;
     static constexpr int MAX_SPAWN_INDEX = 99;

@@ -62,6 +62,10 @@ int MapClass::ValidateMapData(int tilecount) {
     std::erase_if(UnitGroups, [](const auto& p) { return p == nullptr; });
     if (UnitGroups.size() != parties) note("dropped " + std::to_string(parties - UnitGroups.size()) + " empty parties");
     for (const auto& p : UnitGroups) {
+        if (!PositionInRange(p->mappos.x) || !PositionInRange(p->mappos.y)) {
+            note("party " + std::to_string(p->UniqueID) + " stood out of reach, now at 0, 0");
+            p->mappos = DVec2(0.0, 0.0);
+        }
         const std::size_t n = p->members.size();
         std::erase_if(p->members, [](const auto& m) { return m == nullptr; });
         if (p->members.size() != n)
@@ -107,6 +111,10 @@ int MapClass::ValidateMapData(int tilecount) {
         if (cutX || cutY)
             note(entry + " rectangle " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
                  std::to_string(h) + " cut to the map");
+        if (!PositionInRange(info.mapx) || !PositionInRange(info.mapy)) {
+            note(entry + " arrival out of reach, now 0, 0");
+            info.mapx = info.mapy = 0.0f;
+        }
         if (!info.Treasure) {
             note(entry + " had no treasure slot");
             info.Treasure = std::make_shared<ItemSlotClass>();

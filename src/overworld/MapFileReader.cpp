@@ -43,6 +43,13 @@ std::vector<JsonValue> Objects(const JsonValue& layer, std::string_view name) {
     return objects;
 }
 
+// A position in tiles; beyond the map's reach (or not a number) it is damage.
+float Position(float v, std::string_view what) {
+    if (!MapClass::PositionInRange(v)) throw ReadError(std::string(what) + " is out of range");
+    return v;
+}
+float Position(const std::optional<JsonValue>& v, std::string_view what) { return Position(Float(v), what); }
+
 void ReadInfoObject(const JsonValue& o, MapClass& map, int tilesizex, int tilesizey) {
     auto info = std::make_shared<MapClass::InfoLayerClass>();
     if (auto v = o.member("x")) info->tile_locx = static_cast<std::int16_t>(Truncated(v, "x") / tilesizex);
@@ -60,8 +67,8 @@ void ReadInfoObject(const JsonValue& o, MapClass& map, int tilesizex, int tilesi
             else if (name == "index") info->index = static_cast<std::int16_t>(Int(value));
             else if (name == "mapevent") info->mapevent = static_cast<std::int16_t>(Int(value));
             else if (name == "locked") info->locked = static_cast<std::int16_t>(Int(value));
-            else if (name == "mapx") info->mapx = Float(value);
-            else if (name == "mapy") info->mapy = Float(value);
+            else if (name == "mapx") info->mapx = Position(value, "mapx");
+            else if (name == "mapy") info->mapy = Position(value, "mapy");
             else if (name == "item") info->Treasure->Put_Unique_Item(Int(value));
             else if (name == "treasure") info->Treasure->Put_Random_Treasure(Int(value));
         }
@@ -78,11 +85,11 @@ void ReadUnitObject(const JsonValue& o, MapClass& map, int tilesizex, int tilesi
     float px = 0.0f;
     float py = 0.0f;
     if (auto v = o.member("x")) {
-        px = Float(v) / static_cast<float>(tilesizex);
+        px = Position(Float(v) / static_cast<float>(tilesizex), "x");
         Log::line("mapx = " + platform::formatFloat(px));
     }
     if (auto v = o.member("y")) {
-        py = Float(v) / static_cast<float>(tilesizey) - 1.0f;
+        py = Position(Float(v) / static_cast<float>(tilesizey) - 1.0f, "y");
         Log::line("mapy = " + platform::formatFloat(py));
     }
     int id = 0, ai = 0, dialog = 0, group = 0, meet = 0, win = 0, lose = 0, quest = 0, alignment = 2;

@@ -30,9 +30,10 @@ void PathfindClass::InitPathFindingNodes(const MapClass& Map) {
 }
 
 bool PathfindClass::FindPath(const PartyClass* party, const DVec2& startpos, const DVec2& endpos, const MapClass& Map) {
-    if (startpos.x < 0 || startpos.y < 0 || endpos.x < 0 || endpos.y < 0) return false;
-    if (std::trunc(startpos.x) > Map.mapwidth - 1 || std::trunc(startpos.y) > Map.mapheight - 1 ||
-        std::trunc(endpos.x) > Map.mapwidth - 1 || std::trunc(endpos.y) > Map.mapheight - 1)
+    // Written so that a position that is not a number fails too.
+    auto inside = [](double v, int size) { return v >= 0 && std::trunc(v) <= size - 1; };
+    if (!inside(startpos.x, Map.mapwidth) || !inside(startpos.y, Map.mapheight) || !inside(endpos.x, Map.mapwidth) ||
+        !inside(endpos.y, Map.mapheight))
         return false;
     // Nodes made for another map would be read past their end.
     if (Map.mapwidth != width || Map.mapheight != height || Grid.empty()) return false;

@@ -198,6 +198,9 @@ TEST(MapReader, EdgeCasesOfTheFile) {
              EXPECT_EQ(m.town_name, "Gulch");
              EXPECT_EQ(m.town_x, 0);
          }},
+        {"a unit far past any map fails the read",
+         MapText(tenRows, R"(,{"name":"Unit_Layer","objects":[{"x":1e30,"y":64}]})"), false,
+         [](const MapClass&, const auto& log) { EXPECT_TRUE(log.contains("x is out of range")); }},
         {"text that does not parse", "{\"layers\": [", false, nullptr},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ TEST(MapDataCheck, ADamagedSavedStateIsMadeHarmlessAfterItsLoad) {
     m.AddPartyToMap(nullptr);
     auto party = PartyOf(2, true);
     party->members.push_back(nullptr);
+    party->mappos = DVec2(std::nan(""), 3e300);
+    m.infolayer[1]->mapx = 1e30f;
     m.AddPartyToMap(party);
     MapClass& other = s.Maps[5];
     other.loaded(true);
@@ -126,7 +129,8 @@ TEST(MapDataCheck, ADamagedSavedStateIsMadeHarmlessAfterItsLoad) {
     EXPECT_EQ(r.GetUnitGroups()[0]->members.size(), 1u);
     for (const char* line : {"dropped 1 empty info entries", "dropped 1 empty parties", "party 2 lost 1 empty members",
                              "size 40 x 3 taken from the tile layer, 4 x 3", "missing fog layer remade explored",
-                             "info entry 0 had no treasure slot"})
+                             "info entry 0 had no treasure slot", "party 2 stood out of reach, now at 0, 0",
+                             "info entry 0 arrival out of reach, now 0, 0"})
         EXPECT_TRUE(log.contains(line)) << line;
 
     MapClass& r5 = back.value->Maps[5];
