@@ -69,7 +69,7 @@ public class ShopsClass {
     [Serializable]
     public class Shop {
         public byte type; public bool cansell; public bool doorislocked; public int level; public int maxitems; public int markup;
-        public UnitClass owner; public BagClass bag = new BagClass(); public CurrencyClass Gold = new CurrencyClass();
+        public UnitClass owner = new UnitClass(); public BagClass bag = new BagClass(); public CurrencyClass Gold = new CurrencyClass();
     }
     public Shop[] ShopList = NewShops();
     public List<UnitClass> Mercenaries = new List<UnitClass>();
@@ -207,6 +207,8 @@ public class Printer {
     void Value(string name, Type declared, object v) {
         if (declared.IsEnum) { Line(name, Convert.ToInt64(v).ToString()); return; }
         if (declared.IsPrimitive) { Line(name, Prim(v)); return; }
+        // The game keeps no null strings: a null name reads back empty.
+        if (declared == typeof(string) && v == null) { Line(name, Quoted("")); return; }
         if (v == null) { Line(name, "null"); return; }
         if (declared == typeof(string)) { Line(name, Quoted((string)v)); return; }
         if (declared.IsArray) {

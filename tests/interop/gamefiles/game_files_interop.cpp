@@ -1,12 +1,18 @@
 // The game's half of the save and settings interop test: the headless game writes or reads the
 // files in the working folder through its own windows and prints what it holds.
-//   game_files_interop write-settings | print-settings
+//   game_files_interop write-settings | print-settings | write-save | load-save
 #include <iostream>
 #include <string>
 
 #include "interop/GamePrint.h"
+#include "model/SaveDataClass.h"
+#include "overworld/MapEngine.h"
+#include "platform/Label.h"
 #include "shell/HeadlessGame.h"
 #include "shell/MenuClass.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/PlayedState.h"
+#include "windows/SaveWindowClass.h"
 #include "windows/SettingsWindow.h"
 
 namespace {
@@ -38,12 +44,58 @@ int PrintSettings() {
     return 0;
 }
 
+SaveWindowClass& Saves() { return *GameEngine::Ptr_MenuControl->Window_Saves->get<SaveWindowClass>(); }
+
+// Slot 1 as the window lists it.
+void PrintListing() {
+    SaveWindowClass& w = Saves();
+    std::cout << "version " << w.Versions[0] << "\n";
+    std::cout << "name " << w.Ptr_Names[0]->get<platform::Label>()->text << "\n";
+    std::cout << "time " << w.Ptr_Times[0]->get<platform::Label>()->text << "\n";
+}
+
+int WriteSave() {
+    HeadlessGame game;
+    game.Frames(1);
+    GameEngine::Ptr_MapEngine->SaveData = played::Make();
+    SaveWindowClass& w = Saves();
+    w.Load(true, [] {});
+    w.ClickSlot(0);
+    KeyboardWindow& keyboard = *GameEngine::Ptr_MenuControl->Window_Keyboard->get<KeyboardWindow>();
+    keyboard.Load(SaveWindowClass::NAME_LETTERS, "Played Slot", keyboard.Ptr_DoneFunc, keyboard.Ptr_CancelFunc);
+    keyboard.Close();
+    if (!w.hassave[0]) {
+        std::cerr << "save failed: " << w.ErrorMessage << "\n";
+        return 1;
+    }
+    PrintListing();
+    gameprint::print(*GameEngine::Ptr_MapEngine->SaveData, std::cout);
+    return 0;
+}
+
+int LoadSave() {
+    HeadlessGame game;
+    game.Frames(1);
+    SaveWindowClass& w = Saves();
+    w.Load(false, [] {});
+    PrintListing();
+    w.ClickSlot(0);
+    if (GameEngine::Ptr_MenuControl->currentMenu != MenuClass::MenuType::WINDOW_MAP) {
+        std::cerr << "load failed: " << w.ErrorMessage << "\n";
+        return 1;
+    }
+    gameprint::print(*GameEngine::Ptr_MapEngine->SaveData, std::cout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "write-settings") return WriteSettings();
     if (mode == "print-settings") return PrintSettings();
-    std::cerr << "usage: game_files_interop write-settings | print-settings\n";
+    if (mode == "write-save") return WriteSave();
+    if (mode == "load-save") return LoadSave();
+    std::cerr << "usage: game_files_interop write-settings | print-settings | write-save | load-save\n";
     return 2;
 }

@@ -27,3 +27,12 @@ mono HexFrontier.exe write-settings Settings.cfg > settings_dotnet.txt
 "$tool" print-settings > settings_ours_read.txt
 check "settings written by the platform" settings_dotnet.txt settings_ours_read.txt
 echo "interop: settings both ways agree"
+
+"$tool" write-save > save_ours.txt
+mono HexFrontier.exe print-save Saves/ZKSave1.sav > save_dotnet_read.txt
+check "the save written by the game" save_ours.txt save_dotnet_read.txt
+
+mono HexFrontier.exe write-save Saves/ZKSave1.sav > save_dotnet.txt
+"$tool" load-save > save_ours_read.txt
+check "the save written by the platform" save_dotnet.txt save_ours_read.txt
+echo "interop: save slots both ways agree"
