@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the save-stream reader and the map reader, each for a bounded time over a seed corpus
+# Fuzzes the save-stream reader, the map reader and the save slot and settings readers, each for a bounded time over a seed corpus
 # of valid inputs.
 #   FUZZ_SECONDS (default 60). Exits non-zero when the fuzzer finds a crash.
 set -euo pipefail
@@ -9,7 +9,7 @@ dir=build-fuzz
 if [ ! -f "$dir/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_FUZZ=ON >&2
 fi
-cmake --build "$dir" --target nrbf_fuzz map_fuzz >&2
+cmake --build "$dir" --target nrbf_fuzz map_fuzz save_fuzz >&2
 corpus="$dir/fuzz-corpus"
 mkdir -p "$corpus"
 cp tests/fixtures/nrbf/*.bin "$corpus"/
@@ -25,8 +25,14 @@ for folder in tests/fixtures/maps/Maps/*/ "$dir"/assets/Maps/*/; do
     { cat "$tiles"; printf '\0'; cat "$folder$name.json"; } > "$maps/$name-$(basename "$tiles" .json)"
   done
 done
+# Slot and settings seeds: a new and a played game's saves, a settings file.
+saves="$dir/save-corpus"
+mkdir -p "$saves"
+cp tests/fixtures/saves/* "$saves"/
 cd "$dir"
 ./fuzz/nrbf_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 fuzz-corpus
 ./fuzz/map_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 map-corpus
+./fuzz/save_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 save-corpus

@@ -61,6 +61,22 @@ std::string SettingsWindow::GetFileName() {
     return UsefulFunctions::GetWriteDirectory() + "/" + FILE_NAME;
 }
 
+std::optional<SettingsWindow::GameSettingsClass> SettingsWindow::ReadSettings(std::span<const std::uint8_t> bytes,
+                                                                             std::string& error) {
+    auto r = platform::nrbf::read<GameSettingsClass>(bytes);
+    if (!r.ok()) {
+        error = r.error;
+        return std::nullopt;
+    }
+    if (r.end != bytes.size()) {
+        error = "bytes after the settings record";
+        return std::nullopt;
+    }
+    r.value->Clamp();
+    error.clear();
+    return *r.value;
+}
+
 void SettingsWindow::LoadSettings() {
     const std::string path = GetFileName();
     std::string error;
@@ -70,15 +86,11 @@ void SettingsWindow::LoadSettings() {
     } else if (auto bytes = platform::Files::readFile(path); !bytes) {
         error = "cannot read " + path;
         unreadableFile_ = true;
+    } else if (auto read = ReadSettings(*bytes, error)) {
+        Settings = *read;
+        unreadableFile_ = false;
     } else {
-        auto r = platform::nrbf::read<GameSettingsClass>(*bytes);
-        if (r.ok() && r.end != bytes->size()) error = "bytes after the settings record in " + path;
-        else if (!r.ok()) error = r.error;
-        if (error.empty()) {
-            Settings = *r.value;
-            Settings.Clamp();
-        }
-        unreadableFile_ = !error.empty();
+        unreadableFile_ = true;
     }
     if (!error.empty()) {
         platform::Log::line("LoadSettings() Error: " + error);

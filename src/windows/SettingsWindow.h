@@ -2,7 +2,10 @@
 // The player's settings for the whole run, their file, and the settings window: volumes, the
 // map pad's position, the frame-rate buttons, the FPS counter, a debug switch and, where the
 // window was opened from the map, saving, loading and quitting.
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/Object.h"
@@ -76,6 +79,9 @@ public:
     void LoadAndRefreshSettings();
     void LoadSettings();
     void SaveSettings();
+    // The record of a whole settings file, clamped; nothing, with the error text, when the bytes
+    // are not one record and nothing else.
+    static std::optional<GameSettingsClass> ReadSettings(std::span<const std::uint8_t> bytes, std::string& error);
     static std::string GetFileName();
     void Close();
 

@@ -1,7 +1,7 @@
 #pragma once
 // A game state a while into play, made in code: the hero and a hired hand, items in the backpack,
 // the tavern visited, the lake loaded and current with an opened chest, a quest given by a party
-// and outlaws about. Needs the game's tables (a booted scene).
+// and outlaws about; and a new game. Both need the game's tables (a booted scene).
 #include <memory>
 #include <string>
 
@@ -49,6 +49,17 @@ inline void LoadLake(MapClass& m, int width, int height) {
         for (int y = 0; y < height; ++y) m.tilelayer.tiles->at(x, y) = static_cast<std::int16_t>(2 + (x + y) % 3);
     m.foglayer.emplace(width, height, std::uint8_t{0});
     m.foglayer->at(1, 1) = 1;
+}
+
+// A new game on its first map: the hero alone on the lake.
+inline std::shared_ptr<SaveDataClass> MakeNew() {
+    auto s = std::make_shared<SaveDataClass>();
+    s->Init("Dusty", SaveDataClass::Difficulty::normal, 1, false);
+    s->currentmap = 4;
+    LoadLake(s->Maps[4], 10, 12);
+    s->PlayerParty->mappos = DVec2(2.5, 8.5);
+    s->Maps[4].AddPartyToMap(s->PlayerParty);
+    return s;
 }
 
 inline std::shared_ptr<SaveDataClass> Make(int lakeHeight = 12) {

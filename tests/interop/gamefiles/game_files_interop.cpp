@@ -1,17 +1,20 @@
 // The game's half of the save and settings interop test: the headless game writes or reads the
 // files in the working folder through its own windows and prints what it holds.
-//   game_files_interop write-settings | print-settings | write-save | load-save
+//   game_files_interop write-settings | print-settings | write-save | load-save | write-seeds DIR
 #include <iostream>
 #include <string>
 
 #include "interop/GamePrint.h"
 #include "model/SaveDataClass.h"
 #include "overworld/MapEngine.h"
+#include "platform/Files.h"
 #include "platform/Label.h"
+#include "platform/nrbf/Nrbf.h"
 #include "shell/HeadlessGame.h"
 #include "shell/MenuClass.h"
 #include "windows/KeyboardWindow.h"
 #include "windows/PlayedState.h"
+#include "windows/SaveFile.h"
 #include "windows/SaveWindowClass.h"
 #include "windows/SettingsWindow.h"
 
@@ -88,6 +91,21 @@ int LoadSave() {
     return 0;
 }
 
+// Seeds for the fuzz target: a new and a played game's slots and a settings file.
+int WriteSeeds(const std::string& dir) {
+    HeadlessGame game;
+    game.Frames(1);
+    SaveHeader h;
+    h.version = 100;
+    h.time = "12/27/2026 05:00:00 PM";
+    h.name = "New Game";
+    bool ok = platform::Files::writeFile(dir + "/new_game.sav", SaveFile::Write(h, *played::MakeNew())).ok();
+    h.name = "Played Game";
+    ok &= platform::Files::writeFile(dir + "/played_game.sav", SaveFile::Write(h, *played::Make())).ok();
+    ok &= platform::Files::writeFile(dir + "/Settings.cfg", platform::nrbf::write(SettingsWindow::GameSettingsClass{})).ok();
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
     if (mode == "print-settings") return PrintSettings();
     if (mode == "write-save") return WriteSave();
     if (mode == "load-save") return LoadSave();
+    if (mode == "write-seeds" && argc > 2) return WriteSeeds(argv[2]);
     std::cerr << "usage: game_files_interop write-settings | print-settings | write-save | load-save\n";
     return 2;
 }
