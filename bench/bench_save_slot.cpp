@@ -7,33 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "GameTables.h"
 #include "model/SaveDataClass.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
-#include "shell/GameEngine.h"
-#include "tables/PartyLUTClass.h"
-#include "tables/SkillLUTClass.h"
-#include "tables/UnitClassLUTClass.h"
 #include "windows/PlayedState.h"
 #include "windows/SaveFile.h"
 
 namespace {
-
-struct Tables {
-    SkillLUTClass skills;
-    UnitClassLUTClass classes;
-    PartyLUTClass parties;
-    Tables() {
-        platform::Log::setEcho(false);
-        skills.Init();
-        GameEngine::Ptr_SkillLUT = &skills;
-        classes.Init();
-        GameEngine::Ptr_UnitTemplates = &classes;
-        parties.Init();
-        GameEngine::Ptr_PartyTemplates = &parties;
-    }
-    ~Tables() { GameEngine::ClearRegistry(); }
-};
 
 std::shared_ptr<SaveDataClass> Game(bool playedGame) { return playedGame ? played::Make() : played::MakeNew(); }
 
@@ -46,7 +26,7 @@ SaveHeader Header() {
 }
 
 void BM_SaveSlotWrite(benchmark::State& state) {
-    Tables t;
+    GameTables t;
     auto game = Game(state.range(0) != 0);
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -59,7 +39,7 @@ void BM_SaveSlotWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveSlotWrite)->Arg(0)->Arg(1)->ArgName("played")->Unit(benchmark::kMillisecond);
 
 void BM_SaveSlotRead(benchmark::State& state) {
-    Tables t;
+    GameTables t;
     const auto file = SaveFile::Write(Header(), *Game(state.range(0) != 0));
     for (auto _ : state) {
         std::string error;
@@ -72,7 +52,7 @@ BENCHMARK(BM_SaveSlotRead)->Arg(0)->Arg(1)->ArgName("played")->Unit(benchmark::k
 
 // The whole save: stream, temporary file, sync and rename over the slot.
 void BM_SaveSlotToDisk(benchmark::State& state) {
-    Tables t;
+    GameTables t;
     auto game = Game(true);
     const auto dir = std::filesystem::temp_directory_path() / "hf_bench_save_slot";
     std::filesystem::create_directories(dir);
