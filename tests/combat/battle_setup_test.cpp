@@ -80,6 +80,10 @@ TEST_F(BattleSetupTest, QueueBecomesOrderedListsWithSurplusAndDeadLeftOut) {
     EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_COMBAT);
     EXPECT_TRUE(combat().Ptr_BackgroundObj->activeSelf());
     EXPECT_TRUE(log.contains("Total Units = 20"));
+    // Every living unit is benched first and placed from the bench.
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Benched"), 21);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Not added because dead "), 2);
 }
 
 TEST_F(BattleSetupTest, EmptyQueueBuildsNothing) {

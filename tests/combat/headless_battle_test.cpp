@@ -105,10 +105,17 @@ TEST_F(HeadlessBattle, FromTheEntranceThroughTurnsToTheDebugVictory) {
     Key(SDLK_a);
     ASSERT_TRUE(UntilPlayerMove());
 
-    // Info and back by Escape, then the debug key ends it.
+    // Info and back by Escape, the settings and back by their own Escape, then the debug key
+    // ends it.
     Key(SDLK_i);
     EXPECT_EQ(combat().Status.Phase, C::PHASE_INFOUNITSELECT);
     Key(SDLK_ESCAPE);
+    ASSERT_TRUE(UntilPlayerMove());
+    Key(SDLK_o);
+    EXPECT_EQ(combat().Status.Phase, C::PHASE_SETTINGS);
+    EXPECT_TRUE(GameEngine::Ptr_MenuControl->Window_Settings->activeInHierarchy());
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(GameEngine::Ptr_MenuControl->Window_Settings->activeInHierarchy());
     ASSERT_TRUE(UntilPlayerMove());
     Key(SDLK_w);
     ASSERT_TRUE(FramesUntil(C::PHASE_VIEWCOMBATRESULTS, 10));
