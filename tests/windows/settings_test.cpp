@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "combat/CombatEngine.h"
 #include "overworld/MapEngine.h"
 #include "platform/App.h"
 #include "platform/Button.h"
@@ -241,6 +242,21 @@ TEST_F(SettingsTest, KeysActOnlyWhereTheirButtonsAre) {
     OpenFromMap();
     Key(SDLK_ESCAPE);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SettingsTest, TheBattleOpensItWithQuitButNoSavingAndGetsItsTurnBack) {
+    CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
+    combat.SetPhase(CombatEngine::PHASE_SETTINGS, -1);
+    ASSERT_TRUE(menu().Window_Settings->activeSelf());
+    for (auto* hidden : {window().Ptr_SaveBtn, window().Ptr_LoadBtn}) EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+    for (auto* shown : {window().Ptr_QuitBtn, window().Ptr_Difficulty}) EXPECT_TRUE(shown->activeSelf()) << shown->name();
+    Key(SDLK_s);
+    Key(SDLK_l);
+    EXPECT_FALSE(menu().Window_Saves->activeSelf());
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(menu().Window_Settings->activeSelf());
+    EXPECT_EQ(combat.Status.Phase, CombatEngine::PHASE_BEFOREUNITTURN);
+    EXPECT_TRUE(platform::Files::exists("Settings.cfg"));
 }
 
 TEST_F(SettingsTest, ValuesFromTheFileAreClamped) {
