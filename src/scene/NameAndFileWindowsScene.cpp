@@ -81,12 +81,18 @@ Object& ValueScrollbar(platform::Scene& s, const char* name, Object* parent, Vec
     return bar;
 }
 
+// A window's panel of the given height with its title along the top.
+Object& TitledPanel(platform::Scene& s, Object& window, float height, const char* title) {
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(510.0f, height));
+    scene::Sliced(panel, "UI/Panel");
+    Caption(s, "Title", &panel, Vector2(0.0f, height / 2.0f - 45.0f), Vector2(400.0f, 50.0f), title, 35,
+            platform::TextAnchor::MiddleCenter);
+    return panel;
+}
+
 void BuildSettings(platform::Scene& s, Object& window) {
     auto* w = window.get<SettingsWindow>();
-    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(510.0f, 800.0f));
-    scene::Sliced(panel, "UI/Panel");
-    Caption(s, "Title", &panel, Vector2(0.0f, 355.0f), Vector2(400.0f, 50.0f), "SETTINGS", 36,
-            platform::TextAnchor::MiddleCenter);
+    Object& panel = TitledPanel(s, window, 800.0f, "SETTINGS");
 
     struct VolumeRow {
         const char* caption;
@@ -167,10 +173,7 @@ constexpr int SAVE_SLOTS = 5;
 
 void BuildSaves(platform::Scene& s, Object& window) {
     auto* w = window.get<SaveWindowClass>();
-    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(510.0f, 820.0f));
-    scene::Sliced(panel, "UI/Panel");
-    Caption(s, "Title", &panel, Vector2(0.0f, 365.0f), Vector2(400.0f, 50.0f), "SAVED GAMES", 34,
-            platform::TextAnchor::MiddleCenter);
+    Object& panel = TitledPanel(s, window, 820.0f, "SAVED GAMES");
     for (int i = 0; i < SAVE_SLOTS; ++i) {
         const float y = 255.0f - 122.0f * static_cast<float>(i);
         platform::Button& slot = Btn(s, ("Btn_Slot" + std::to_string(i + 1)).c_str(), &panel, Vector2(0.0f, y),

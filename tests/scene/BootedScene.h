@@ -6,6 +6,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
@@ -33,6 +34,17 @@ protected:
     }
 
     MenuClass& menu() { return *root->Obj_MenuControl->get<MenuClass>(); }
+    // One frame with the key pressed (and a Shift key held, when asked).
+    void PressKey(SDL_Keycode key, bool shift = false) {
+        auto& in = platform::Input::shared();
+        in.beginFrame();
+        if (shift) in.keyDown(SDLK_LSHIFT);
+        in.keyDown(key);
+        scene.step(kFrame);
+        in.keyUp(key);
+        if (shift) in.keyUp(SDLK_LSHIFT);
+        in.endFrame();
+    }
     platform::Object& find(const std::string& name) {
         platform::Object* o = scene.find(name);
         EXPECT_NE(o, nullptr) << name;

@@ -18,15 +18,7 @@ protected:
         yes = no = 0;
         box().Load("QUIT TO MAIN MENU?", [this] { ++yes; }, [this] { ++no; });
     }
-    void Press(const char* name) {
-        const auto key = platform::Input::keyFromName(name);
-        auto& in = platform::Input::shared();
-        in.beginFrame();
-        in.keyDown(key);
-        scene.step(kFrame);
-        in.keyUp(key);
-        in.endFrame();
-    }
+    void Press(const char* name) { PressKey(platform::Input::keyFromName(name)); }
     int yes = 0;
     int no = 0;
 };

@@ -21,16 +21,6 @@ protected:
         doneCalls = cancels = 0;
         keyboard().Load(limit, initial, [this](const std::string& t) { done = t, ++doneCalls; }, [this] { ++cancels; });
     }
-    void Key(SDL_Keycode key, bool shift = false) {
-        auto& in = platform::Input::shared();
-        in.beginFrame();
-        if (shift) in.keyDown(SDLK_LSHIFT);
-        in.keyDown(key);
-        scene.step(kFrame);
-        in.keyUp(key);
-        if (shift) in.keyUp(SDLK_LSHIFT);
-        in.endFrame();
-    }
     // Tokens: a letter or digit key, "+x" the key with Shift held, "#n" on-screen key n, or a
     // named key.
     void Type(const std::string& script) {
@@ -40,9 +30,9 @@ protected:
             if (t[0] == '#') {
                 keyboard().Keys[std::stoul(t.substr(1))].KeyObj->get<platform::Button>()->click();
             } else if (t[0] == '+') {
-                Key(static_cast<SDL_Keycode>(t[1]), true);
+                PressKey(static_cast<SDL_Keycode>(t[1]), true);
             } else if (t.size() == 1) {
-                Key(static_cast<SDL_Keycode>(t[0]));
+                PressKey(static_cast<SDL_Keycode>(t[0]));
             } else {
                 const std::pair<const char*, SDL_Keycode> named[] = {
                     {"space", SDLK_SPACE}, {"stop", SDLK_PERIOD},     {"back", SDLK_BACKSPACE},
@@ -52,7 +42,7 @@ protected:
                 };
                 bool found = false;
                 for (const auto& [name, key] : named) {
-                    if (t == name) Key(key), found = true;
+                    if (t == name) PressKey(key), found = true;
                 }
                 ASSERT_TRUE(found) << t;
             }

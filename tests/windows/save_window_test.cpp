@@ -72,14 +72,6 @@ protected:
         platform::Files::createDirectory("Saves");
         ScratchFolder::Write(SaveWindowClass::GetFileName(slot), bytes);
     }
-    void Key(SDL_Keycode key) {
-        auto& in = platform::Input::shared();
-        in.beginFrame();
-        in.keyDown(key);
-        scene.step(kFrame);
-        in.keyUp(key);
-        in.endFrame();
-    }
 
     ScratchFolder folder;
     int closes = 0;
@@ -352,9 +344,9 @@ TEST_F(SaveWindowTest, KeysPickSlotsAndCloseWhileTheWindowIsInFront) {
     map().SaveData = played::Make();
     SaveThroughWindow(3, "Four");
     Open(false);
-    Key(SDLK_KP_1);  // an empty slot: refused
+    PressKey(SDLK_KP_1);  // an empty slot: refused
     EXPECT_EQ(Message(), "LOAD FAILED!");
-    Key(SDLK_4);
+    PressKey(SDLK_4);
     EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_MAP);
 
     Open(false);
@@ -365,10 +357,10 @@ TEST_F(SaveWindowTest, KeysPickSlotsAndCloseWhileTheWindowIsInFront) {
     EXPECT_EQ(window().button, picked);
     EXPECT_EQ(Refusals(), refusals);
     MenuClass::SetWindowEnabled(*menu().Window_Saves, true, false);
-    Key(SDLK_ESCAPE);
+    PressKey(SDLK_ESCAPE);
     EXPECT_EQ(closes, 0) << "not in front";
     MenuClass::SetWindowEnabled(*menu().Window_Saves, true, true);
-    Key(SDLK_SPACE);
+    PressKey(SDLK_SPACE);
     EXPECT_EQ(closes, 1);
 }
 

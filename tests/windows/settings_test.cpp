@@ -40,14 +40,6 @@ protected:
     platform::Scrollbar& Bar(platform::Object* o) { return *o->get<platform::Scrollbar>(); }
     std::string Text(platform::Object* o) { return o->get<platform::Label>()->text; }
     std::string ButtonText(platform::Object* o) { return o->findChild("Text")->get<platform::Label>()->text; }
-    void Key(SDL_Keycode key) {
-        auto& in = platform::Input::shared();
-        in.beginFrame();
-        in.keyDown(key);
-        scene.step(kFrame);
-        in.keyUp(key);
-        in.endFrame();
-    }
     static void WriteSettings(const Settings& s) {
         ScratchFolder::Write("Settings.cfg", platform::nrbf::write(s));
     }
@@ -206,7 +198,7 @@ TEST_F(SettingsTest, QuittingAsksAndLeavesTheFileUnwritten) {
     WriteSettings(Settings{});
     OpenFromMap();
     Bar(window().Ptr_MusicSlider).setValue(0.9f);
-    Key(SDLK_q);
+    PressKey(SDLK_q);
     auto& box = *menu().Window_YesNo->get<YesNoWindow>();
     EXPECT_TRUE(menu().Window_YesNo->activeSelf());
     EXPECT_EQ(Text(box.Ptr_Text), "QUIT TO MAIN MENU?");
@@ -229,18 +221,18 @@ TEST_F(SettingsTest, QuittingAsksAndLeavesTheFileUnwritten) {
 
 TEST_F(SettingsTest, KeysActOnlyWhereTheirButtonsAre) {
     OpenFromMainMenu();
-    for (SDL_Keycode k : {SDLK_q, SDLK_s, SDLK_l}) Key(k);
+    for (SDL_Keycode k : {SDLK_q, SDLK_s, SDLK_l}) PressKey(k);
     EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_SETTINGS);
     EXPECT_FALSE(menu().Window_YesNo->activeSelf());
-    Key(SDLK_SPACE);
+    PressKey(SDLK_SPACE);
     EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_MAIN_MENU);
 
     OpenFromMap();
-    Key(SDLK_s);
+    PressKey(SDLK_s);
     EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_SAVE);
     EXPECT_TRUE(menu().Window_Saves->activeSelf());
     OpenFromMap();
-    Key(SDLK_ESCAPE);
+    PressKey(SDLK_ESCAPE);
     EXPECT_EQ(closes, 1);
 }
 
@@ -250,10 +242,10 @@ TEST_F(SettingsTest, TheBattleOpensItWithQuitButNoSavingAndGetsItsTurnBack) {
     ASSERT_TRUE(menu().Window_Settings->activeSelf());
     for (auto* hidden : {window().Ptr_SaveBtn, window().Ptr_LoadBtn}) EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
     for (auto* shown : {window().Ptr_QuitBtn, window().Ptr_Difficulty}) EXPECT_TRUE(shown->activeSelf()) << shown->name();
-    Key(SDLK_s);
-    Key(SDLK_l);
+    PressKey(SDLK_s);
+    PressKey(SDLK_l);
     EXPECT_FALSE(menu().Window_Saves->activeSelf());
-    Key(SDLK_ESCAPE);
+    PressKey(SDLK_ESCAPE);
     EXPECT_FALSE(menu().Window_Settings->activeSelf());
     EXPECT_EQ(combat.Status.Phase, CombatEngine::PHASE_BEFOREUNITTURN);
     EXPECT_TRUE(platform::Files::exists("Settings.cfg"));
