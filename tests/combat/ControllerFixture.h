@@ -75,15 +75,8 @@ protected:
         for (int i = 0; i < maxFrames && combat().Status.Phase != phase; ++i) Frame();
         return combat().Status.Phase == phase;
     }
-    // A key held down for one frame.
-    void Press(const char* key) {
-        platform::Input& in = platform::Input::shared();
-        in.beginFrame();
-        in.keyDown(platform::Input::keyFromName(key));
-        scene.step(kFrame);
-        in.endFrame();
-        in.keyUp(platform::Input::keyFromName(key));
-    }
+    // One frame with the named key pressed.
+    void Press(const char* key) { PressKey(platform::Input::keyFromName(key)); }
 
     // The rising texts over a hex, with their colours.
     std::vector<std::pair<std::string, platform::Color>> TextsOver(Coords hex) {
