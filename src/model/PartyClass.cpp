@@ -1,5 +1,7 @@
 #include "model/PartyClass.h"
 
+#include <vector>
+
 #include "shell/GameEngine.h"
 #include "tables/PartyLUTClass.h"
 
@@ -23,4 +25,40 @@ int PartyClass::GetLeaderGraphic() const {
     for (const auto& m : members)
         if (m && m->IsFlagOn(UnitClass::FLAG_IS_ALIVE)) return m->graphic;
     return -1;
+}
+
+int PartyClass::UsePartySkill(std::uint8_t type, bool train) {
+    UnitClass* best = nullptr;
+    int level = 0;
+    for (const auto& m : members) {
+        if (!m || !m->HasSkill(type, true) || !m->IsFlagOn(UnitClass::FLAG_IS_ALIVE)) continue;
+        if (m->SkillCurrent(type) > level) {
+            level = m->SkillCurrent(type);
+            best = m.get();
+        }
+    }
+    if (best && train) best->TrainSkill(type, 0);
+    return level;
+}
+
+bool PartyClass::FindItemOnParty(ItemClass::Types type, int ID, bool equippedOK, bool remove) {
+    bool found = false;
+    for (const auto& slot : Backpack.itemlist) {
+        if (!slot || !slot->MatchesType(type)) continue;
+        if (ID > 0 && !slot->MatchesID(ID)) continue;
+        found = true;
+        if (remove) --slot->number;
+    }
+    std::erase_if(Backpack.itemlist, [](const std::shared_ptr<ItemSlotClass>& s) { return !s || s->number <= 0; });
+    if (!equippedOK) return found;
+    for (const auto& m : members) {
+        if (!m) continue;
+        for (const auto* worn : {&m->Head, &m->Body, &m->Feet, &m->RHand, &m->LHand, &m->Charm1, &m->Charm2}) {
+            ItemSlotClass* slot = worn->get();
+            if (!slot || !slot->MatchesID(ID)) continue;
+            found = true;
+            if (remove) slot->Clear();
+        }
+    }
+    return found;
 }

@@ -71,6 +71,15 @@ public:
         return total;
     }
 
+    // The current value of the best living member in a skill, 0 when nobody has it; with train
+    // that member trains it. Ties keep the earlier member.
+    int UsePartySkill(std::uint8_t type, bool train);
+
+    // Whether the party carries an item of the type (ID 0 or less: any) in its backpack, or worn
+    // by a member with that ID when equippedOK. With remove, every matching backpack stack gives
+    // one item and every matching worn item is taken off. Emptied stacks leave the backpack.
+    bool FindItemOnParty(ItemClass::Types type, int ID, bool equippedOK, bool remove);
+
     // These reach the overworld engine and the sprite registry; defined in src/overworld/.
     void UpdateLeaderGraphic();
     void InitGFX(int which);

@@ -9,6 +9,8 @@
 #include "model/ItemSlotClass.h"
 #include "platform/nrbf/Binding.h"
 
+class PartyClass;
+
 class QuestClass {
 public:
     enum class Type : std::int32_t { none = 0, defeatparties = 1, giveitems = 2, rescue = 3 };
@@ -53,6 +55,13 @@ public:
     std::vector<std::shared_ptr<ItemID>> items;
     std::vector<std::int32_t> parties;  // UniqueIDs on map
     std::shared_ptr<RewardClass> reward = std::make_shared<RewardClass>();
+
+    // Whether the player's party carries every item asked for (backpack or worn); with
+    // takeitems and success the items are taken from it.
+    bool HasItemsForQuest(PartyClass& party, bool takeitems);
+    // Whether the quest is fulfilled: its target parties gone from their map, or its items on
+    // the party. Rescues and empty quests never are.
+    bool CheckForQuestCompletion(PartyClass& party);
 
     static constexpr const char* nrbfName = "QuestClass";
     friend constexpr const char* nrbfEnumName(Type) { return "QuestClass+Type"; }

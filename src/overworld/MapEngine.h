@@ -9,6 +9,7 @@
 
 #include "model/ByteColor.h"
 #include "model/DVec2.h"
+#include "overworld/CriminalClass.h"
 #include "overworld/MapEventEngineClass.h"
 #include "platform/Object.h"
 
@@ -46,6 +47,8 @@ public:
     std::shared_ptr<SaveDataClass> SaveData;
     std::vector<ByteColor> LevelUpFlash;
     float dialog_cooldown_Timer = 0.0f;
+    // The outlaw of the bounty job; not saved, so loading a game keeps it.
+    CriminalClass criminal;
 
     void Init();
     void UpdateMapEngine(float time);
