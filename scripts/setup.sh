@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libvorbis-dev libogg-dev libpng-dev zlib1g-dev
   mono-mcs mono-runtime
+  tiled
 )
 
 missing=()
