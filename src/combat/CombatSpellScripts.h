@@ -1,6 +1,7 @@
 #pragma once
 // The sounds, effects, flashes and shakes that show one kind of spell, queued between a cast's
 // casting pose and its hit or heal script. They only show what the cast already did.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@ class CombatEventSystem;
 
 class SpellScriptClass {
 public:
+    // Every effect number a cast plays, the casting sparkle included.
+    static constexpr std::array<int, 25> EFFECTS = {8,  12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                                    23, 25, 26, 31, 32, 33, 34, 35, 36, 38, 39, 40, 42};
     int skill = 0;
     Coords target{-1, -1, 0};
     platform::Vector2 targetpos{0.0f, 0.0f};

@@ -4,6 +4,7 @@
 
 #include "combat/CombatEngine.h"
 #include "combat/CombatEventSystem.h"
+#include "combat/CombatSpellScripts.h"
 #include "model/ItemLUTClass.h"
 #include "overworld/MapEngine.h"
 #include "overworld/MapSpawnTable.h"
@@ -88,11 +89,13 @@ bool GameEngine::CheckScene() {
              "MapEngine.Obj_Controller with ControlPadClass");
     }
     if (auto* combat = Obj_CombatEngine ? Obj_CombatEngine->get<CombatEngine>() : nullptr) {
-        for (int n : CombatEventSystem::SCRIPT_EFFECTS) {
+        auto effect = [&](int n) {
             const auto i = static_cast<std::size_t>(n);
             need(i < combat->SpecialEffects.size() && combat->SpecialEffects[i] && combat->SpecialEffects[i]->child(0),
                  "CombatEngine.SpecialEffects: an effect with its animation for every number the battle scripts play");
-        }
+        };
+        for (int n : CombatEventSystem::SCRIPT_EFFECTS) effect(n);
+        for (int n : SpellScriptClass::EFFECTS) effect(n);
     }
     if (missing.empty()) return true;
     Log::line("GameEngine start-up stopped: the scene lacks " + missing);

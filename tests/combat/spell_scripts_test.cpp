@@ -183,4 +183,19 @@ TEST_F(SpellScriptTest, AShapeChangePlaysOnTheCasterAndOtherKindsShowNothing) {
     }
 }
 
+TEST_F(SpellScriptTest, EveryEffectAKindPlaysIsOneTheGameChecksForAtStartUp) {
+    for (int skill = 0; skill < S::TABLE_MAX; ++skill) {
+        engine.CombatEventHandler->ClearEvents();
+        Aim(skill, Coords(3, 3), {Coords(3, 3)}, 200);
+        for (const auto& e : engine.CombatEventHandler->Queued()) {
+            if (e->type != Defs::TYPE_HEXANIMATION && e->type != Defs::TYPE_MOVINGSPELLEFFECT &&
+                e->type != Defs::TYPE_HEXBOMBANIM)
+                continue;
+            const auto& known = SpellScriptClass::EFFECTS;
+            EXPECT_NE(std::find(known.begin(), known.end(), e->intvars.at(0)), known.end())
+                << "skill " << skill << " effect " << e->intvars[0];
+        }
+    }
+}
+
 }  // namespace
