@@ -79,6 +79,8 @@ std::string SaveHeader::TimeText(std::time_t moment) {
 
 std::vector<std::uint8_t> SaveFile::Write(const SaveHeader& header, const SaveDataClass& state) {
     std::vector<std::uint8_t> out = header.Bytes();
+    // About what a played game takes, so the stream grows in place.
+    out.reserve(256 * 1024);
     platform::nrbf::write(state, out);
     return out;
 }
