@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -111,13 +113,26 @@ bool Files::isDirectory(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path, std::size_t maxBytes) {
     if (isDirectory(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    char chunk[1 << 16];
+    while (bytes.size() < maxBytes && in) {
+        const std::size_t want = std::min<std::size_t>(sizeof chunk, maxBytes - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+FileResult Files::copyFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return FileResult{"cannot copy " + from + " to " + to + ": " + ec.message()};
+    return {};
 }
 
 std::optional<std::string> Files::readText(const std::string& path) {

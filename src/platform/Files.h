@@ -30,11 +30,16 @@ public:
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
 
-    static std::optional<std::vector<std::uint8_t>> readFile(const std::string& path);
+    // At most maxBytes from the start (a header, or one byte past a size limit).
+    static std::optional<std::vector<std::uint8_t>> readFile(const std::string& path,
+                                                             std::size_t maxBytes = static_cast<std::size_t>(-1));
     static std::optional<std::string> readText(const std::string& path);
     // Plain write (truncates); for files whose loss costs nothing.
     static FileResult writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static FileResult writeFile(const std::string& path, std::string_view text);
+
+    // Copies a file of any size over `to` (replacing it).
+    static FileResult copyFile(const std::string& from, const std::string& to);
 
     // Writes "<path>.tmp" beside the target, flushes and syncs it, then renames it over the
     // target. On any failure the temporary file is removed and the old file is left as it was.

@@ -34,6 +34,9 @@ public:
 
 class SaveFile {
 public:
+    // Far above any saved game; a larger file is not read.
+    static constexpr std::size_t MAX_BYTES = 64u << 20;
+
     // Header and state, the whole file.
     static std::vector<std::uint8_t> Write(const SaveHeader& header, const SaveDataClass& state);
     // The state behind the header of a whole file; null with the error text when it is not one.

@@ -65,7 +65,7 @@ void SaveWindowClass::LoadSaveNames() {
             platform::Log::line("filename " + path + " doesn't exist");
             continue;
         }
-        auto bytes = platform::Files::readFile(path);
+        auto bytes = platform::Files::readFile(path, SaveHeader::LENGTH);
         if (!bytes) {
             // Left alone: it may be readable again later.
             SetLabel(Ptr_Names[slot], "-UNREADABLE-");
@@ -181,8 +181,10 @@ bool SaveWindowClass::LoadGame(int slot) {
     const std::string path = GetFileName(slot);
     std::string error;
     std::shared_ptr<SaveDataClass> loaded;
-    if (auto bytes = platform::Files::readFile(path)) loaded = SaveFile::Read(*bytes, error);
-    else error = "cannot read " + path;
+    auto bytes = platform::Files::readFile(path, SaveFile::MAX_BYTES + 1);
+    if (!bytes) error = "cannot read " + path;
+    else if (bytes->size() > SaveFile::MAX_BYTES) error = path + " is too large to be a saved game";
+    else loaded = SaveFile::Read(*bytes, error);
     if (!loaded) {
         ErrorMessage = error;
         platform::Log::line("LoadGame() Error: " + ErrorMessage);

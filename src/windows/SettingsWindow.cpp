@@ -83,8 +83,8 @@ void SettingsWindow::LoadSettings() {
     if (!platform::Files::exists(path)) {
         error = "file not found: " + path;
         unreadableFile_ = false;
-    } else if (auto bytes = platform::Files::readFile(path); !bytes) {
-        error = "cannot read " + path;
+    } else if (auto bytes = platform::Files::readFile(path, MAX_FILE_BYTES + 1); !bytes || bytes->size() > MAX_FILE_BYTES) {
+        error = bytes ? path + " is too large to be a settings file" : "cannot read " + path;
         unreadableFile_ = true;
     } else if (auto read = ReadSettings(*bytes, error)) {
         Settings = *read;
@@ -105,8 +105,7 @@ void SettingsWindow::SaveSettings() {
     // A file we could not read may be another program's: keep it before writing over it.
     if (unreadableFile_ && platform::Files::exists(path)) {
         const std::string bad = path + ".bad";
-        auto old = platform::Files::readFile(path);
-        platform::FileResult kept = old ? platform::Files::atomicReplace(bad, *old) : platform::FileResult{"cannot read " + path};
+        const platform::FileResult kept = platform::Files::copyFile(path, bad);
         if (kept) {
             platform::Log::line("SaveSettings() kept the unreadable " + path + " as " + bad);
         } else {

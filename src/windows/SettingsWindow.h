@@ -52,6 +52,7 @@ public:
 
     static constexpr int QUIT_TRACK = 9;
     static inline const char* const FILE_NAME = "Settings.cfg";
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;  // far above the record's few hundred bytes
 
     GameSettingsClass Settings;
     Ptr_CloseFunc Ptr_Close;

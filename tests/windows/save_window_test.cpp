@@ -318,6 +318,15 @@ TEST_F(SaveWindowTest, DamagedAndForeignFilesAreRefused) {
         EXPECT_EQ(map().SaveData, running) << c.what;
         EXPECT_EQ(ScratchFolder::Bytes(SaveWindowClass::GetFileName(0)), c.bytes) << c.what << ": the file is kept";
     }
+    // A file far larger than any saved game is listed from its header and not read whole.
+    WriteSlot(0, head);
+    std::filesystem::resize_file(SaveWindowClass::GetFileName(0), SaveFile::MAX_BYTES + 1);
+    Open(false);
+    EXPECT_EQ(Name(0), "Slot");
+    window().ClickSlot(0);
+    EXPECT_EQ(Message(), "LOAD FAILED! Saves/ZKSave1.sav is too large to be a saved game");
+    EXPECT_EQ(map().SaveData, running);
+
     // A map with damaged data loads made harmless.
     WriteSlot(0, state([](SaveDataClass& s) { s.Maps[4].infolayer.push_back(nullptr); }));
     Open(false);

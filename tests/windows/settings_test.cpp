@@ -277,8 +277,9 @@ TEST_F(SettingsTest, AnUnreadableFileGivesDefaultsAndIsKeptBesideBeforeTheNextWr
     std::vector<std::uint8_t> trailing = good;
     trailing.push_back(0);
     std::vector<std::uint8_t> foreign = {'[', 'v', 'i', 'd', 'e', 'o', ']', '\n', 'w', '=', '8', '0', '0'};
+    std::vector<std::uint8_t> huge(SettingsWindow::MAX_FILE_BYTES + 1, 'x');
     for (const Case& c : {Case{"cut short", cut}, Case{"bytes after the record", trailing}, Case{"another program's", foreign},
-                          Case{"empty", {}}}) {
+                          Case{"empty", {}}, Case{"too large", huge}}) {
         std::filesystem::remove("Settings.cfg.bad");
         ScratchFolder::Write("Settings.cfg", c.bytes);
         OpenFromMap();
