@@ -47,8 +47,7 @@ SaveDataClass& Save() { return *GameEngine::Ptr_MapEngine->SaveData; }
 std::shared_ptr<platform::Sprite> IconFor(const ItemClass& item) {
     platform::Object* w = GameEngine::Ptr_MenuControl->Window_ItemInfo;
     auto* info = w ? w->get<ItemInfoWindow>() : nullptr;
-    if (info == nullptr || item.icon >= info->IconGFX.size()) return nullptr;
-    return info->IconGFX[item.icon];
+    return info ? info->GetIconForItem(item) : nullptr;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ GameEngine& BuildShellObjects(platform::Scene& scene);
 void BuildConsole(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildNameAndFileWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+void BuildItemWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildUnitGFX(platform::Scene& scene, GameEngine& root);
 void BuildBattlePresentation(platform::Scene& scene, GameEngine& root, MenuClass& menu);

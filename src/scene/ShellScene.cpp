@@ -149,6 +149,7 @@ GameEngine& BuildGameScene(platform::Scene& s) {
     GameEngine& root = BuildShellObjects(s);
     MenuClass& menu = *root.Obj_MenuControl->get<MenuClass>();
     BuildWindows(s, root, menu);
+    BuildItemWindows(s, root, menu);
     BuildBattlefield(s, root, menu);
     BuildUnitGFX(s, root);
     BuildBattlePresentation(s, root, menu);

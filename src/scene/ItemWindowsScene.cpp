@@ -1,0 +1,251 @@
+// The item windows' share of the scene: the item-list template (rows with their texts, icon,
+// price box and info button, the row box, scrollbar and arrows), the item details and the amount
+// dialog.
+#include "scene/ItemWindowsScene.h"
+
+#include <array>
+
+#include "platform/Button.h"
+#include "platform/Layout.h"
+#include "platform/TextInput.h"
+#include "platform/ValueBar.h"
+#include "scene/GameScene.h"
+#include "scene/SceneHelpers.h"
+#include "shell/GameEngine.h"
+#include "shell/MenuClass.h"
+#include "windows/ItemConfirmWindow.h"
+#include "windows/ItemDrag.h"
+#include "windows/ItemInfoWindow.h"
+#include "windows/ItemsWindow.h"
+
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::TextAnchor;
+using platform::Vector2;
+using scene::INK;
+using scene::PAPER;
+
+// Frames of "UI/Arrows": left, right, up, down.
+constexpr int ARROW_UP = 2;
+constexpr int ARROW_DOWN = 3;
+const Color POPUP_SHADE(0.0f, 0.0f, 0.0f, 0.55f);
+// The row body is a plain rectangle of its tint, so the selection colours show as they are.
+const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
+const Color BADGE_COLOR(0.1f, 0.07f, 0.05f, 0.85f);
+constexpr int SKILL_LINES = 4;
+
+Object& Label(platform::Scene& s, const std::string& name, Object* parent, Vector2 pos, Vector2 size, int fontSize,
+              TextAnchor align = TextAnchor::MiddleCenter, Color c = INK) {
+    Object& o = scene::Widget(s, name, parent, pos, size);
+    scene::Text(o, "", fontSize, c, align);
+    return o;
+}
+
+Object& Picture(platform::Scene& s, const std::string& name, Object* parent, Vector2 pos, Vector2 size) {
+    Object& o = scene::Widget(s, name, parent, pos, size);
+    o.add<platform::Image>().raycastTarget = false;
+    return o;
+}
+
+platform::Button& Arrow(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame) {
+    Object& o = scene::Widget(s, name, parent, pos, Vector2(36.0f, 36.0f));
+    scene::Sliced(o, "UI/Arrows", frame).type = platform::Image::Type::Simple;
+    return o.add<platform::Button>();
+}
+
+platform::Button& Button(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
+                         const char* text, int fontSize = 20) {
+    return scene::TextButton(s, name, parent, pos, size, text, fontSize, INK, Vector2(6.0f, 4.0f), "Text");
+}
+
+// A vertical or horizontal scrollbar with its handle.
+platform::Scrollbar& Bar(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
+                         platform::ValueBar::Direction dir) {
+    Object& bar = scene::Widget(s, name, parent, pos, size);
+    scene::Sliced(bar, "UI/ScrollTrack");
+    const bool vertical = dir == platform::ValueBar::Direction::TopToBottom;
+    Object& knob = scene::Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f),
+                                 vertical ? Vector2(size.x, 24.0f) : Vector2(24.0f, size.y));
+    scene::Sliced(knob, "UI/ScrollHandle");
+    auto& scrollbar = bar.add<platform::Scrollbar>();
+    scrollbar.direction = dir;
+    scrollbar.handle = knob.selfHandle();
+    scrollbar.size = 0.15f;
+    scrollbar.placeHandle();
+    return scrollbar;
+}
+
+void BuildItemInfo(platform::Scene& s, Object& window, MenuClass& menu) {
+    auto& info = *window.get<ItemInfoWindow>();
+    if (auto* shade = window.get<platform::Image>()) shade->color = POPUP_SHADE;
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(500.0f, 660.0f));
+    scene::Sliced(panel, "UI/Panel");
+    info.NameObj = &Label(s, "NameObj", &panel, Vector2(0.0f, 290.0f), Vector2(460.0f, 44.0f), 26);
+    Object& iconBox = scene::Widget(s, "IconBox", &panel, Vector2(-150.0f, 200.0f), Vector2(110.0f, 110.0f));
+    scene::Sliced(iconBox, "UI/TextBox").raycastTarget = false;
+    info.IconObj = &Picture(s, "IconObj", &iconBox, Vector2(0.0f, 0.0f), Vector2(88.0f, 88.0f));
+    Object& badge = scene::Widget(s, "NumberBox", &iconBox, Vector2(36.0f, -38.0f), Vector2(36.0f, 26.0f));
+    scene::Panel(badge, BADGE_COLOR).raycastTarget = false;
+    info.NumberObj = &Label(s, "NumberObj", &badge, Vector2(0.0f, 0.0f), Vector2(36.0f, 26.0f), 17,
+                            TextAnchor::MiddleCenter, PAPER);
+    Object& gold = scene::Widget(s, "GoldObj", &panel, Vector2(90.0f, 200.0f), Vector2(200.0f, 50.0f));
+    scene::Sliced(gold, "UI/TextBox").raycastTarget = false;
+    Label(s, "Caption", &gold, Vector2(-50.0f, 0.0f), Vector2(90.0f, 40.0f), 16).get<platform::Label>()->text = "VALUE";
+    info.ValueObj = &Label(s, "ValueObj", &gold, Vector2(45.0f, 0.0f), Vector2(100.0f, 40.0f), 20);
+    info.GoldObj = &gold;
+    info.DescObj = &Label(s, "DescObj", &panel, Vector2(0.0f, 70.0f), Vector2(450.0f, 100.0f), 16, TextAnchor::UpperLeft);
+
+    const std::array<Object* ItemInfoWindow::*, 7> stats = {
+        &ItemInfoWindow::Ptr_Damage,   &ItemInfoWindow::Ptr_Range,   &ItemInfoWindow::Ptr_Defense,
+        &ItemInfoWindow::Ptr_Accuracy, &ItemInfoWindow::Ptr_Critical, &ItemInfoWindow::Ptr_Counter,
+        &ItemInfoWindow::Ptr_Weight,
+    };
+    const std::array<const char*, 7> statNames = {"Ptr_Damage", "Ptr_Range", "Ptr_Defense", "Ptr_Accuracy",
+                                                  "Ptr_Critical", "Ptr_Counter", "Ptr_Weight"};
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        info.*stats[i] = &Label(s, statNames[i], &panel, Vector2(-110.0f, 0.0f - 30.0f * static_cast<float>(i)),
+                                Vector2(220.0f, 28.0f), 17, TextAnchor::MiddleLeft);
+    }
+    for (int i = 0; i < SKILL_LINES; ++i) {
+        info.Ptr_Skills.push_back(&Label(s, "Skill" + std::to_string(i), &panel,
+                                         Vector2(120.0f, 0.0f - 30.0f * static_cast<float>(i)), Vector2(220.0f, 28.0f),
+                                         17, TextAnchor::MiddleLeft));
+    }
+    info.Drop_Btn = &Button(s, "Drop_Btn", &panel, Vector2(-110.0f, -270.0f), Vector2(170.0f, 60.0f), "DROP")
+                         .object();
+    info.Drop_Btn->get<platform::Button>()->addClickHandler([&info] { info.Drop(); });
+    info.Exit_Btn = &Button(s, "Exit_Btn", &panel, Vector2(110.0f, -270.0f), Vector2(170.0f, 60.0f), "CLOSE")
+                         .object();
+    info.Exit_Btn->get<platform::Button>()->addClickHandler([&info] { info.Close(); });
+    info.Ptr_Window_ItemConfirm = menu.Window_ItemConfirm;
+}
+
+void BuildItemConfirm(platform::Scene& s, Object& window, MenuClass& menu) {
+    auto& box = *window.get<ItemConfirmWindow>();
+    if (auto* shade = window.get<platform::Image>()) shade->color = POPUP_SHADE;
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(460.0f, 420.0f));
+    scene::Sliced(panel, "UI/Panel");
+    box.Ptr_Action = &Label(s, "Ptr_Action", &panel, Vector2(0.0f, 170.0f), Vector2(300.0f, 44.0f), 30);
+    Object& iconBox = scene::Widget(s, "IconBox", &panel, Vector2(-150.0f, 95.0f), Vector2(84.0f, 84.0f));
+    scene::Sliced(iconBox, "UI/TextBox").raycastTarget = false;
+    box.Ptr_Icon = &Picture(s, "Ptr_Icon", &iconBox, Vector2(0.0f, 0.0f), Vector2(64.0f, 64.0f));
+    box.Ptr_Name = &Label(s, "Ptr_Name", &panel, Vector2(50.0f, 95.0f), Vector2(280.0f, 60.0f), 20, TextAnchor::MiddleLeft);
+
+    Button(s, "Less_Btn", &panel, Vector2(-150.0f, 10.0f), Vector2(70.0f, 54.0f), "<", 26)
+        .addClickHandler([&box] { box.Less(); });
+    Object& field = scene::Widget(s, "Ptr_InputField", &panel, Vector2(0.0f, 10.0f), Vector2(160.0f, 50.0f));
+    scene::Sliced(field, "UI/TextBox");
+    auto& input = field.add<platform::TextInput>();
+    input.characterLimit = 6;
+    Object& typed = Label(s, "Text", &field, Vector2(0.0f, 0.0f), Vector2(150.0f, 46.0f), 24);
+    input.textLabel = typed.handle<platform::Label>();
+    input.addEndEditHandler([&box](const std::string&) { box.InputValue(); });
+    box.Ptr_InputField = &field;
+    Button(s, "More_Btn", &panel, Vector2(150.0f, 10.0f), Vector2(70.0f, 54.0f), ">", 26)
+        .addClickHandler([&box] { box.More(); });
+
+    Bar(s, "Ptr_ScrollBar", &panel, Vector2(0.0f, -50.0f), Vector2(370.0f, 22.0f), platform::ValueBar::Direction::LeftToRight)
+        .addChangeHandler([&box](float) { box.Slider(); });
+    box.Ptr_ScrollBar = panel.findChild("Ptr_ScrollBar");
+
+    Button(s, "Min_Btn", &panel, Vector2(-150.0f, -105.0f), Vector2(100.0f, 50.0f), "MIN")
+        .addClickHandler([&box] { box.Min(); });
+    Object& gold = scene::Widget(s, "Ptr_GoldBox", &panel, Vector2(0.0f, -105.0f), Vector2(150.0f, 50.0f));
+    scene::Sliced(gold, "UI/TextBox").raycastTarget = false;
+    box.Ptr_Cost = &Label(s, "Ptr_Cost", &gold, Vector2(0.0f, 0.0f), Vector2(140.0f, 44.0f), 22);
+    box.Ptr_GoldBox = &gold;
+    Button(s, "Max_Btn", &panel, Vector2(150.0f, -105.0f), Vector2(100.0f, 50.0f), "MAX")
+        .addClickHandler([&box] { box.Max(); });
+
+    box.Yes_Btn = &Button(s, "Yes_Btn", &panel, Vector2(-95.0f, -170.0f), Vector2(160.0f, 58.0f), "YES").object();
+    box.Yes_Btn->get<platform::Button>()->addClickHandler([&box] { box.Yes(); });
+    box.No_Btn = &Button(s, "No_Btn", &panel, Vector2(95.0f, -170.0f), Vector2(160.0f, 58.0f), "NO").object();
+    box.No_Btn->get<platform::Button>()->addClickHandler([&box] { box.No(); });
+    box.Ptr_ItemInfoWindow = menu.Window_ItemInfo;
+}
+
+}  // namespace
+
+namespace scene {
+
+Object& MakeItemRow(platform::Scene& s, const std::string& name, Object* gui) {
+    Object& row = s.create(name);
+    platform::RectTransform::of(row).setSize(Vector2(ITEM_ROW_W, ITEM_ROW_H));
+    auto& drag = row.add<ItemDrag>();
+    row.add<ItemDrop>();
+    drag.Ptr_GUI = gui;
+    Object& body = Widget(s, "Ptr_Button", &row, Vector2(0.0f, 0.0f), Vector2(ITEM_ROW_W, ITEM_ROW_H));
+    Panel(body, ROW_COLOR);
+    drag.Ptr_Button = &body;
+    drag.Ptr_Index = &Label(s, "Ptr_Index", &body, Vector2(-186.0f, 0.0f), Vector2(40.0f, 30.0f), 17,
+                            TextAnchor::MiddleCenter, PAPER);
+    Object& iconBox = Widget(s, "IconBox", &body, Vector2(-136.0f, 0.0f), Vector2(54.0f, 54.0f));
+    Sliced(iconBox, "UI/TextBox").raycastTarget = false;
+    drag.Ptr_Icon = &Picture(s, "Ptr_Icon", &iconBox, Vector2(0.0f, 0.0f), Vector2(44.0f, 44.0f));
+    Object& badge = Widget(s, "AmountBox", &iconBox, Vector2(17.0f, -18.0f), Vector2(26.0f, 18.0f));
+    Panel(badge, BADGE_COLOR).raycastTarget = false;
+    drag.Ptr_Amount = &Label(s, "Ptr_Amount", &badge, Vector2(0.0f, 0.0f), Vector2(26.0f, 18.0f), 13,
+                             TextAnchor::MiddleCenter, PAPER);
+    drag.Ptr_Name = &Label(s, "Ptr_Name", &body, Vector2(0.0f, 0.0f), Vector2(200.0f, 56.0f), 18, TextAnchor::MiddleLeft,
+                           PAPER);
+    Object& cost = Widget(s, "Ptr_CostBox", &body, Vector2(137.0f, 0.0f), Vector2(80.0f, 36.0f));
+    Sliced(cost, "UI/TextBox").raycastTarget = false;
+    drag.Ptr_Cost = &Label(s, "Ptr_Cost", &cost, Vector2(0.0f, 0.0f), Vector2(74.0f, 32.0f), 16);
+    drag.Ptr_CostBox = &cost;
+    Button(s, "InfoButton", &body, Vector2(188.0f, 0.0f), Vector2(38.0f, 44.0f), "?", 22)
+        .addClickHandler([&drag] { drag.PushInfoButton(); });
+    return row;
+}
+
+Object& MakeItemList(platform::Scene& s, const std::string& name, int rows, Object* details) {
+    const float boxH = static_cast<float>(rows) * (ITEM_ROW_H + ITEM_ROW_GAP);
+    const float boxX = -24.0f;
+    const float barX = ITEM_ROW_W / 2.0f + boxX + 26.0f;
+    Object& list = s.create(name);
+    platform::RectTransform::of(list).setSize(Vector2(ITEM_ROW_W + 60.0f, boxH + 8.0f));
+    auto& items = list.add<ItemsWindow>();
+    items.Ptr_ItemInfoWindowObj = details;
+
+    Object& box = Widget(s, "Ptr_ItemBox", &list, Vector2(boxX, 0.0f), Vector2(ITEM_ROW_W, boxH));
+    auto& layout = box.add<platform::VerticalLayout>();
+    layout.spacing = ITEM_ROW_GAP;
+    layout.paddingTop = ITEM_ROW_GAP / 2.0f;
+    items.Ptr_ItemBox = &box;
+
+    Arrow(s, "Btn_Up", &list, Vector2(barX, boxH / 2.0f - 18.0f), ARROW_UP).addClickHandler([&items] { items.UpButton(); });
+    Arrow(s, "Btn_Down", &list, Vector2(barX, -boxH / 2.0f + 18.0f), ARROW_DOWN)
+        .addClickHandler([&items] { items.DownButton(); });
+    Bar(s, "Slider", &list, Vector2(barX, 0.0f), Vector2(20.0f, boxH - 84.0f), platform::ValueBar::Direction::TopToBottom)
+        .addChangeHandler([&items](float) { items.MoveSlider(); });
+    items.Slider = list.findChild("Slider");
+
+    // Drag images sit over everything in the list, measured from the middle of the row box.
+    Object& gui = Widget(s, "Ptr_GUI", &list, Vector2(boxX, 0.0f), Vector2(ITEM_ROW_W, boxH));
+    Object& templates = s.create("Templates", &list);
+    templates.setActive(false);
+    Object& row = MakeItemRow(s, "Ptr_ItemSlotObj", &gui);
+    row.setBuilder([guiObj = &gui](platform::Scene& scene, const Object& t) -> Object& {
+        return MakeItemRow(scene, t.name(), guiObj);
+    });
+    row.setParent(&templates, false);
+    items.Ptr_ItemSlotObj = &row;
+    return list;
+}
+
+}  // namespace scene
+
+void BuildItemWindows(platform::Scene& s, GameEngine& /*root*/, MenuClass& menu) {
+    if (menu.Window_ItemInfo) BuildItemInfo(s, *menu.Window_ItemInfo, menu);
+    if (menu.Window_ItemConfirm) BuildItemConfirm(s, *menu.Window_ItemConfirm, menu);
+    // The list the backpack and the shop copy, kept under an inactive holder.
+    Object& holder = s.create("ItemTemplates");
+    holder.setActive(false);
+    Object* details = menu.Window_ItemInfo;
+    Object& list = scene::MakeItemList(s, "ItemListTemplate", scene::ITEM_LIST_ROWS, details);
+    list.setBuilder([details](platform::Scene& scene, const Object& t) -> Object& {
+        return scene::MakeItemList(scene, t.name(), scene::ITEM_LIST_ROWS, details);
+    });
+    list.setParent(&holder, false);
+}

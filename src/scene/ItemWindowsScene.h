@@ -1,0 +1,22 @@
+#pragma once
+// The item list the backpack and the shop copy, and the row of every scrolling list.
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+namespace scene {
+
+inline constexpr float ITEM_ROW_W = 420.0f;
+inline constexpr float ITEM_ROW_H = 66.0f;
+inline constexpr float ITEM_ROW_GAP = 4.0f;
+// The rows the template list is made with; an owner copies it and passes its own count to Load.
+inline constexpr int ITEM_LIST_ROWS = 4;
+
+// One item row (a template: copies are made by its builder). Drag images go under `gui`.
+platform::Object& MakeItemRow(platform::Scene& s, const std::string& name, platform::Object* gui);
+// A whole item list with its row box, scrollbar, arrows and row template; `details` is the
+// object carrying the item details window. The list's builder makes another one like it.
+platform::Object& MakeItemList(platform::Scene& s, const std::string& name, int rows, platform::Object* details);
+
+}  // namespace scene

@@ -1,0 +1,42 @@
+#pragma once
+// Small steps every window takes on its scene objects; an object the scene left unset is skipped.
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "shell/GameEngine.h"
+#include "shell/SoundClass.h"
+
+namespace windows {
+
+inline constexpr int SOUND_CLICK = 12;
+
+inline void PlaySound(int s) {
+    if (GameEngine::Ptr_GameEngine && GameEngine::Ptr_GameEngine->Sound) GameEngine::Ptr_GameEngine->Sound->Play(s);
+}
+
+inline void Show(platform::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+inline void SetText(platform::Object* o, const std::string& text) {
+    if (auto* l = o ? o->get<platform::Label>() : nullptr) l->text = text;
+}
+
+inline std::string GetText(const platform::Object* o) {
+    auto* l = o ? o->get<platform::Label>() : nullptr;
+    return l ? l->text : std::string();
+}
+
+inline void SetColor(platform::Object* o, platform::Color c) {
+    if (auto* g = o ? o->get<platform::Graphic>() : nullptr) g->color = c;
+}
+
+inline void SetSprite(platform::Object* o, std::shared_ptr<platform::Sprite> sprite) {
+    if (auto* i = o ? o->get<platform::Image>() : nullptr) i->sprite = std::move(sprite);
+}
+
+}  // namespace windows
