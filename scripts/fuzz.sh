@@ -13,16 +13,19 @@ cmake --build "$dir" --target nrbf_fuzz map_fuzz save_fuzz >&2
 corpus="$dir/fuzz-corpus"
 mkdir -p "$corpus"
 cp tests/fixtures/nrbf/*.bin "$corpus"/
-# Map seeds: every tileset of a map folder, a NUL byte, then the folder's map.
+# Map seeds: every tileset of a map folder (the fixtures, the generated ones in a build's assets),
+# a NUL byte, then that folder's map (or the game's map of the same name).
 maps="$dir/map-corpus"
 mkdir -p "$maps"
-for folder in tests/fixtures/maps/Maps/*/ "$dir"/assets/Maps/*/; do
+for folder in tests/fixtures/maps/Maps/*/ build/assets/Maps/*/ "$dir"/assets/Maps/*/; do
   [ -d "$folder" ] || continue
   name=$(basename "$folder")
-  [ -f "$folder$name.json" ] || continue
+  map="$folder$name.json"
+  [ -f "$map" ] || map="assets/Maps/$name/$name.json"
+  [ -f "$map" ] || continue
   for tiles in "$folder"*.json; do
-    [ "$tiles" = "$folder$name.json" ] && continue
-    { cat "$tiles"; printf '\0'; cat "$folder$name.json"; } > "$maps/$name-$(basename "$tiles" .json)"
+    [ "$(basename "$tiles")" = "$name.json" ] && continue
+    { cat "$tiles"; printf '\0'; cat "$map"; } > "$maps/$name-$(basename "$tiles" .json)"
   done
 done
 # Slot and settings seeds: a new and a played game's saves, a settings file.
