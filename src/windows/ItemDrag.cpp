@@ -6,6 +6,7 @@
 #include "model/UsefulFunctions.h"
 #include "platform/RectTransform.h"
 #include "tables/SkillLUTClass.h"
+#include "windows/ItemInfoWindow.h"
 #include "windows/WindowWidgets.h"
 
 namespace {
@@ -54,8 +55,7 @@ void ItemDrag::SetItem(const ItemSlotClass& item, int index, int value, bool gol
     windows::SetText(Ptr_Name, item.item ? item.item->name : std::string());
     windows::SetText(Ptr_Amount, std::to_string(item.number));
     windows::SetText(Ptr_Cost, std::to_string(value));
-    const std::size_t icon = item.item ? item.item->icon : 0;
-    windows::SetSprite(Ptr_Icon, icon < IconGFX.size() ? IconGFX[icon] : nullptr);
+    windows::SetSprite(Ptr_Icon, item.item ? ItemInfoWindow::IconFrom(IconGFX, *item.item) : nullptr);
 }
 
 void ItemDrag::SetSpell(int index, const std::shared_ptr<SkillClass>& skill, UnitClass& Ptr_Unit, bool incombat,

@@ -93,8 +93,12 @@ std::string ItemInfoWindow::SkillLine(int type, int level) {
 }
 
 std::shared_ptr<platform::Sprite> ItemInfoWindow::GetIconForItem(const ItemClass& item) const {
-    if (item.icon >= IconGFX.size()) return nullptr;
-    return IconGFX[item.icon];
+    return IconFrom(IconGFX, item);
+}
+
+std::shared_ptr<platform::Sprite> ItemInfoWindow::IconFrom(const std::vector<std::shared_ptr<platform::Sprite>>& icons,
+                                                           const ItemClass& item) {
+    return item.icon < icons.size() ? icons[item.icon] : nullptr;
 }
 
 void ItemInfoWindow::Close() {

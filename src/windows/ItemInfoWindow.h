@@ -47,6 +47,8 @@ public:
     void Load(int value, std::shared_ptr<ItemSlotClass> itemP, ItemsWindow* Ptr_IW, Ptr_Function Ptr_C, bool showvalue);
     // Nothing for an icon number past the list (a damaged save).
     std::shared_ptr<platform::Sprite> GetIconForItem(const ItemClass& item) const;
+    static std::shared_ptr<platform::Sprite> IconFrom(const std::vector<std::shared_ptr<platform::Sprite>>& icons,
+                                                      const ItemClass& item);
     void Close();
     void Drop();
     void DropYes(const std::shared_ptr<ItemSlotClass>& stack, int num);

@@ -7,6 +7,8 @@
 #include "ItemListFixture.h"
 #include "model/ShopsClass.h"
 #include "platform/ValueBar.h"
+#include "model/unit_maker.h"
+#include "tables/SkillLUTClass.h"
 #include "windows/ListScroll.h"
 
 namespace {
@@ -300,6 +302,27 @@ TEST_F(ItemListTest, ReopeningAScrolledListOverAnotherBag) {
     EXPECT_EQ(items->index, 0);
     EXPECT_FLOAT_EQ(SliderValue(), 0.0f);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemListTest, ASpellRowIsGreyedWhereItsUnitCannotCastIt) {
+    Fill(1);
+    Open();
+    ItemDrag& row = *items->ItemButtons[0]->get<ItemDrag>();
+    UnitClass caster = testunits::MakeUnit();
+    testunits::Give(caster, SkillLUTClass::ENERGY, 5000);
+    testunits::Give(caster, SkillLUTClass::FIRE, 300);
+    const auto fire = caster.Skills[SkillLUTClass::FIRE];
+    auto name = [&row] { return row.Ptr_Name->get<platform::Label>()->color; };
+    row.SetSpell(2, fire, caster, true, *GameEngine::Ptr_SkillLUT);
+    EXPECT_EQ(row.Ptr_Index->get<platform::Label>()->text, "3");
+    EXPECT_EQ(row.Ptr_Name->get<platform::Label>()->text, GameEngine::Ptr_SkillLUT->Row(SkillLUTClass::FIRE).name);
+    EXPECT_EQ(name(), platform::Color::white());
+    row.SetSpell(2, fire, caster, false, *GameEngine::Ptr_SkillLUT);  // a battle spell on the map
+    EXPECT_NE(name(), platform::Color::white());
 }
 
 }  // namespace
