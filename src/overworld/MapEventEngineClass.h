@@ -1,8 +1,8 @@
 #pragma once
 // The overworld's script player: a first-in, first-out queue of events of which only the head
 // runs, once per frame. While it holds an event the overworld frame does nothing else.
-// The handlers of the individual kinds come with the overworld work; a kind without a handler
-// is removed in the run in which it reaches the head.
+// A kind without a handler is removed in the run in which it reaches the head.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,7 +95,8 @@ public:
         std::vector<Coords> tiles;
         std::vector<std::string> strings;
         std::vector<ByteColor> colors;
-        std::vector<platform::Object*> objects;
+        // Sprites may go with their map before the event runs: a gone one is skipped.
+        std::vector<platform::Handle<platform::Object>> objects;
         std::vector<std::shared_ptr<UnitClass>> units;
         std::vector<std::shared_ptr<PartyClass>> parties;
         std::vector<std::shared_ptr<ItemSlotClass>> items;
@@ -113,7 +114,8 @@ public:
         }
     };
 
-    std::vector<EventClass> Events;
+    // A deque: events queued while the head runs leave the head where it is.
+    std::deque<EventClass> Events;
     platform::Vector2 movesmoother{};
     platform::SpriteRenderer* Ptr_Overlay_Rend = nullptr;
 
@@ -127,9 +129,26 @@ public:
     bool HandleEvents(float time);
     // Fades the fade panel in through col, runs Ptr_F at the darkest moment, and fades it out.
     void FinFunctionFout(platform::Color col, EventClass::Ptr_Func Ptr_F);
+    // Queues a map change: the screen closes (or goes black at once), map m loads with the party
+    // at playerstart (map-file rows), and the screen opens.
+    void LoadMapEvent(int m, bool playmusic, bool visit, DVec2 playerstart, bool closefirst);
 
 private:
     void RunHead(EventClass& e, float time);
     void MoveMap(EventClass& e, float time);
     void FadeThroughColour(EventClass& e, float time);
+    void SlideCovers(EventClass& e, float time);
+    void LoadNewMap(EventClass& e);
+    void SetOverlayVisibility(EventClass& e);
+    void TintEnter(EventClass& e, float time);
+    void TintExit(EventClass& e, float time);
+    void FlashPortraits(EventClass& e);
+    void RefreshBars(EventClass& e);
+    void PutSpellEffect(EventClass& e);
+    void LevelUpUnit(EventClass& e);
+    void UnitTextPopup(EventClass& e);
+    void FadeOutSprites(EventClass& e);
+    void ShowDialogBox(EventClass& e);
+    void ExploreWholeMap(int m);
+    void SetOverlayColour(platform::Color c);
 };

@@ -24,5 +24,6 @@ void BuildNameAndFileWindows(platform::Scene& scene, GameEngine& root, MenuClass
 void BuildItemWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildUnitGFX(platform::Scene& scene, GameEngine& root);
+void BuildMapView(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildBattlePresentation(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildMenus(platform::Scene& scene, GameEngine& root, MenuClass& menu);

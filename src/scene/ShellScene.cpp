@@ -152,6 +152,7 @@ GameEngine& BuildGameScene(platform::Scene& s) {
     BuildItemWindows(s, root, menu);
     BuildBattlefield(s, root, menu);
     BuildUnitGFX(s, root);
+    BuildMapView(s, root, menu);
     BuildBattlePresentation(s, root, menu);
     BuildMenus(s, root, menu);
     BuildConsole(s, root, menu);

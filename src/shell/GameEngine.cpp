@@ -7,6 +7,8 @@
 #include "combat/CombatSpellScripts.h"
 #include "model/ItemLUTClass.h"
 #include "overworld/MapEngine.h"
+#include "overworld/MapTileEffectClass.h"
+#include "overworld/MapWindow.h"
 #include "overworld/MapSpawnTable.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -87,6 +89,9 @@ bool GameEngine::CheckScene() {
     if (auto* map = Obj_MapEngine ? Obj_MapEngine->get<MapEngine>() : nullptr) {
         need(map->Obj_Controller && map->Obj_Controller->get<ControlPadClass>(),
              "MapEngine.Obj_Controller with ControlPadClass");
+        need(map->Obj_Map_Window && map->Obj_Map_Window->get<MapWindow>(), "MapEngine.Obj_Map_Window with MapWindow");
+        need(map->Obj_MapTileEffect && map->Obj_MapTileEffect->get<MapTileEffectClass>(),
+             "MapEngine.Obj_MapTileEffect with MapTileEffectClass");
     }
     if (auto* combat = Obj_CombatEngine ? Obj_CombatEngine->get<CombatEngine>() : nullptr) {
         auto effect = [&](int n) {

@@ -8,6 +8,7 @@
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "shell/SoundClass.h"
+#include "windows/ControlPadClass.h"
 
 namespace {
 
@@ -16,6 +17,34 @@ constexpr float DIALOG_COOLDOWN = 1.0f;
 constexpr int SOUND_DIALOG_EXIT = 50;
 
 }  // namespace
+
+void Dialog_Window::Open(Type tp, int index, std::shared_ptr<PartyClass> party, std::shared_ptr<ItemSlotClass> treasure,
+                         int tgfx, int sound, int mapev) {
+    MapEngine& map = *GameEngine::Ptr_MapEngine;
+    if (map.dialog_cooldown_Timer > 0.0f) return;
+    MapEventEngineClass::EventClass anim;
+    anim.type = MapEventEngineClass::TYPE_DIALOGBOXANIM;
+    map.EventEngine.AddEvent(std::move(anim));
+    MapEventEngineClass::EventClass box;
+    box.type = MapEventEngineClass::TYPE_DIALOGBOX;
+    box.intvars = {static_cast<int>(tp), index, tgfx, sound, mapev};
+    box.items.push_back(std::move(treasure));
+    box.parties.push_back(std::move(party));
+    map.EventEngine.AddEvent(std::move(box));
+}
+
+void Dialog_Window::LoadDBox(Type tp, int /*index*/, std::shared_ptr<PartyClass> party,
+                             std::shared_ptr<ItemSlotClass> /*treasure*/, int tgfx, int sound, int /*mapev*/) {
+    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_DIALOG, true);
+    diagtype = tp;
+    Ptr_Party = std::move(party);
+    tilegfx = tgfx;
+    if (sound > 0) GameEngine::Ptr_GameEngine->Sound->Play(sound);
+    if (Ptr_DialogBoxObj) Ptr_DialogBoxObj->setActive(true);
+    platform::Input::shared().resetInputAxes();
+    if (ControlPadClass* pad = GameEngine::Ptr_MapEngine->ControlPad_script) pad->StopInputAndWaitForRelease();
+    isopen = true;
+}
 
 void Dialog_Window::UpdateWindow(float time) {
     if (!isopen) return;

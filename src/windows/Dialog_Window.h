@@ -47,6 +47,13 @@ public:
     float Timer_countdown = 0.0f;
     float Timer_amount = 0.0f;
 
+    // Asks for a box: it shows when the map's queue plays its events, unless a box closed within
+    // the last second.
+    void Open(Type tp, int index, std::shared_ptr<PartyClass> party, std::shared_ptr<ItemSlotClass> treasure, int tgfx,
+              int sound, int mapev);
+    // Shows the box asked for; the lines of dialogs, signs and chests come with the dialog work.
+    void LoadDBox(Type tp, int index, std::shared_ptr<PartyClass> party, std::shared_ptr<ItemSlotClass> treasure,
+                  int tgfx, int sound, int mapev);
     void UpdateWindow(float time);
     void Close();
     void LoadNextDialogPart();

@@ -1,5 +1,8 @@
 #include "windows/UnitWindow.h"
 
+#include "shell/GameEngine.h"
+#include "shell/MenuClass.h"
+
 #include "platform/Scene.h"
 
 void UnitWindow::Load(bool /*playerparty*/, bool /*combat*/, std::shared_ptr<UnitClass> /*Ptr_U*/,
@@ -16,4 +19,8 @@ void UnitWindow::SetPos(platform::Vector2 pos) {
 
 void UnitWindow::Update(float /*dt*/) {
     closing_.Poll(scene().frameCount());
+}
+
+void UnitWindow::CloseLevelupScreenFromMap() {
+    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
 }

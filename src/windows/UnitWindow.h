@@ -26,6 +26,8 @@ public:
               int indx, bool hire, bool levelup, Ptr_DoneFunction DF, Ptr_HireUnitFunc HF);
     void SetPos(platform::Vector2 pos);
     void Update(float dt) override;
+    // The done callback of a level-up prompted on the map: back to the map.
+    static void CloseLevelupScreenFromMap();
 
 private:
     NextFrameCallback closing_;
