@@ -170,7 +170,7 @@ void MapEngine::QuitToMainMenu() {
 void MapEngine::FireMerc(const std::shared_ptr<UnitClass>& merc, int /*addtotavern*/) {
     if (!merc) return;
     merc->FullRestore();
-    merc->EnsureEffects().Reset(true);
+    if (merc->Effects) merc->Effects->Reset(true);
     SaveData->Shops.Mercenaries.push_back(merc);
     auto& members = SaveData->PlayerParty->members;
     std::erase(members, merc);

@@ -88,3 +88,8 @@ void MapEventEngineClass::FadeOutSprites(EventClass& e) {
         }
     }
 }
+
+void MapEventEngineClass::ExploreWholeMap(int m) {
+    if (m < 0 || m >= MapClass::MAX_MAPS) return;
+    GameEngine::Ptr_MapEngine->SaveData->Maps[static_cast<std::size_t>(m)].ExploreWholeMap();
+}

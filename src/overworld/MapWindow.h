@@ -7,12 +7,9 @@
 #include "battlefield/UnitGFXClass.h"
 #include "model/DVec2.h"
 #include "overworld/MeshLayerWindow.h"
+#include "platform/Material.h"
 #include "platform/Object.h"
 #include "platform/Vec.h"
-
-namespace platform {
-class Material;
-}
 
 class MapClass;
 
