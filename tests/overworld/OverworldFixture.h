@@ -99,6 +99,21 @@ protected:
         return info;
     }
 
+    // A living unit with every skill record, lock skill at locks.
+    static std::shared_ptr<UnitClass> Member(int locks) {
+        auto u = std::make_shared<UnitClass>();
+        for (int i = 0; i < UnitClass::SKILL_COUNT; ++i) {
+            auto sk = std::make_shared<SkillClass>();
+            sk->Create(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0);
+            u->Skills[static_cast<std::size_t>(i)] = sk;
+        }
+        u->Skills[16]->SetFloor(static_cast<std::int16_t>(locks));
+        u->SetFlag(UnitClass::FLAG_IS_ALIVE);
+        u->level = 1;
+        u->Effects->Init();
+        return u;
+    }
+
     std::shared_ptr<PartyClass> Party(MapClass& map, DVec2 pos, PartyClass::PartyAlignment side, int dialog = 0) {
         auto p = std::make_shared<PartyClass>();
         p->who = side == PartyClass::PartyAlignment::enemy ? PartyClass::PartyType::enemy : PartyClass::PartyType::npc;
