@@ -140,6 +140,8 @@ public:
     void AddUnitGroupsToCollisionGrid();
     void UpdateMapGroupsAI(float time);
     void UpdateMapGroupsGFX(float time);
+    // The drift tick of the two scroll layers.
+    void UpdateMap(float time);
 
     // Info objects.
     InfoLayerClass GetRandomInfoOfType(InfoType t) const;

@@ -34,6 +34,8 @@ public:
     std::int16_t GetTileAt(int x, int y) const;
     void SetTileAt(std::int16_t tile, int x, int y, bool debug);
     void Debug_PrintLayer() const;
+    // One drift step of a scroll layer, wrapped within one layer extent either way.
+    void UpdateLayerMovement();
 
     static int WrapCoord(int c, int max);
     static double WrapCoord(double c, int max);

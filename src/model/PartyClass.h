@@ -7,6 +7,7 @@
 
 #include "model/BagClass.h"
 #include "model/DVec2.h"
+#include "model/MapClass.h"
 #include "model/PartyAIClass.h"
 #include "model/PartyAlignment.h"
 #include "model/QuestClass.h"
@@ -48,6 +49,23 @@ public:
 
     PartyClass() = default;
 
+    // What a move touched: the map's own info entries (first the one under the party, then those
+    // of the cells that stopped it) and the parties standing on those cells.
+    class MoveInfo {
+    public:
+        MapClass::MoveCheck movecheck;
+        std::vector<std::shared_ptr<MapClass::InfoLayerClass>> info;
+        std::vector<std::shared_ptr<PartyClass>> parties;
+        Coords infofoundat{-1, -1, 0};
+    };
+
+    // The member best in a skill: who -1 and level 0 when nobody living has it.
+    class MemberSkillSearchClass {
+    public:
+        std::int16_t level = 0;
+        int who = -1;
+    };
+
     // Members from the party template group, then its items.
     void Create(int ID, PartyType w, int group, PartyAIClass::AIType ai, float d, PartyAlignment align, int MemberMin,
                 int MemberMax, int UnitLVLMin, int UnitLVLMax, int ItemLVLMin, int ItemLVLMax, int SkillMax);
@@ -86,6 +104,10 @@ public:
     void RemoveUnitGFX() { Ptr_MapGFX.reset(); }
     UnitGFXClass* GetUnitGFXPtr() const { return Ptr_MapGFX.get(); }
     void AddToCollisionGrid(const MapClass& Map);
+    // Steps by amount, stopped at blocked cells; the player's party also learns what it touched.
+    MoveInfo MoveBy(DVec2 amount, MapClass& map);
+    // Ties keep the earlier member.
+    MemberSkillSearchClass FindMemberWithTheHighestSkillOf(std::uint8_t type) const;
     void UpdateGFX(float time);
     void UpdateAI(float time, MapClass& Map);
 

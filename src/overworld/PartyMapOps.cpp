@@ -29,13 +29,5 @@ void PartyClass::InitGFX(int which) {
     g.SetSpritePos({0.0f, 0.9f});
 }
 
-void PartyClass::AddToCollisionGrid(const MapClass& Map) {
-    if (const MapEngine* engine = GameEngine::Ptr_MapEngine; engine && engine->PartyCollisionGrid)
-        engine->PartyCollisionGrid->AddPartyToGrid(*this, mappos, Map);
-}
-
-// The map view places the sprite; it comes with the tile-layer renderer.
-void PartyClass::UpdateGFX(float /*time*/) {}
-
 // The wandering goals come with the parties on the map.
 void PartyClass::UpdateAI(float /*time*/, MapClass& /*Map*/) {}

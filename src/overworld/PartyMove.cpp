@@ -14,14 +14,6 @@
 
 namespace {
 
-// The touched party as the map holds it: the grid records parties without owning them.
-std::shared_ptr<PartyClass> OwnedParty(const PartyClass* p, const MapClass& map) {
-    for (const auto& party : map.GetUnitGroups()) {
-        if (party.get() == p) return party;
-    }
-    return nullptr;
-}
-
 void AddInfoAt(const MapClass& map, int x, int y, PartyClass::MoveInfo& out, bool underParty) {
     const int idx = GameEngine::Ptr_MapEngine->MapInfoGrid->GetInfoForMapTile(x, y);
     if (idx < 0 || idx >= static_cast<int>(map.infolayer.size())) return;
@@ -50,9 +42,7 @@ PartyClass::MoveInfo PartyClass::MoveBy(DVec2 amount, MapClass& map) {
     for (const Coords& c : result.movecheck.blockedAt) {
         if (!map.MapPosIsValid(c.x, c.y)) continue;
         AddInfoAt(map, c.x, c.y, result, false);
-        if (const PartyClass* other = grid.CheckForAnotherPartyOnTile(c.x, c.y, this)) {
-            if (auto owned = OwnedParty(other, map)) result.parties.push_back(std::move(owned));
-        }
+        if (auto other = grid.CheckForAnotherPartyOnTile(c.x, c.y, this)) result.parties.push_back(std::move(other));
     }
     return result;
 }
