@@ -56,7 +56,10 @@ bool asRectangle(const std::vector<SDL_Vertex>& v, const int* tri, int texW, int
     if (ul == ur || vt == vb) return false;
     flip = (ul > ur ? SDL_FLIP_HORIZONTAL : 0) | (vt > vb ? SDL_FLIP_VERTICAL : 0);
     src = {std::min(ul, ur), std::min(vt, vb), std::abs(ur - ul), std::abs(vb - vt)};
-    dst = {x0, y0, x1 - x0, y1 - y0};
+    // Whole pixels, each edge rounded on its own: the copy truncates a fractional rectangle, and
+    // neighbouring quads would leave a pixel's gap between them.
+    const float l = std::round(x0), t = std::round(y0), r = std::round(x1), b = std::round(y1);
+    dst = {l, t, r - l, b - t};
     return true;
 }
 
