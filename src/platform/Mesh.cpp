@@ -120,9 +120,15 @@ void MeshRenderer::draw(RenderContext& ctx) {
             int flip = 0;
             if (asRectangle(verts, &idx[i], tex.width(), tex.height(), src, dst, flip)) {
                 flush();
+                // Clear texels draw nothing; opaque ones need no blending.
+                const Texture::Coverage cover = tex.coverage(src.x, src.y, src.w, src.h);
+                if (cover == Texture::Coverage::Clear) continue;
+                const bool copy = cover == Texture::Coverage::Opaque && col.a == 255;
                 modulate(true);
+                if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
                 if (flip == 0) SDL_RenderCopyF(ctx.renderer, t, &src, &dst);
                 else SDL_RenderCopyExF(ctx.renderer, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             } else {
                 pending.insert(pending.end(), idx.begin() + static_cast<long>(i), idx.begin() + static_cast<long>(i) + 6);
             }

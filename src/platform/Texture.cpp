@@ -144,4 +144,22 @@ SDL_Texture* Texture::band(SDL_Renderer* r, int k) {
     return bands_[k];
 }
 
+Texture::Coverage Texture::coverage(int x, int y, int w, int h) const {
+    const auto key = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(x)) << 48) |
+                     (static_cast<std::uint64_t>(static_cast<std::uint16_t>(y)) << 32) |
+                     (static_cast<std::uint64_t>(static_cast<std::uint16_t>(w)) << 16) | static_cast<std::uint16_t>(h);
+    if (auto it = coverage_.find(key); it != coverage_.end()) return it->second;
+    bool clear = true, opaque = true;
+    for (int j = y; j < y + h && (clear || opaque); ++j) {
+        for (int i = x; i < x + w; ++i) {
+            const std::uint8_t a = pixel(i, j).a;
+            clear = clear && a == 0;
+            opaque = opaque && a == 255;
+        }
+    }
+    const Coverage c = clear ? Coverage::Clear : opaque ? Coverage::Opaque : Coverage::Mixed;
+    coverage_.emplace(key, c);
+    return c;
+}
+
 }  // namespace platform

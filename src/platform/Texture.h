@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Color.h"
@@ -36,6 +37,11 @@ public:
     const std::string& name() const { return name_; }
     Color32 pixel(int x, int y) const;  // from the top-left; clear outside
 
+    // How a rectangle of pixels (from the top-left) covers what lies below it; remembered per
+    // rectangle, since the pixels never change.
+    enum class Coverage : std::uint8_t { Clear, Opaque, Mixed };
+    Coverage coverage(int x, int y, int w, int h) const;
+
     // Renderer side (used by the drawing code).
     SDL_Texture* sdl(SDL_Renderer* r);
     SDL_Texture* silhouette(SDL_Renderer* r);
@@ -59,6 +65,7 @@ private:
     SDL_Texture* silhouette_ = nullptr;
     SDL_Texture* mirrored_ = nullptr;
     std::array<SDL_Texture*, kBands> bands_{};
+    mutable std::unordered_map<std::uint64_t, Coverage> coverage_;
 };
 
 }  // namespace platform

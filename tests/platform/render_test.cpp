@@ -288,6 +288,29 @@ TEST_F(RenderTest, SlicedImageKeepsItsBordersAndSimpleOneStretches) {
     EXPECT_EQ(atScreen(c + Vector2{100, 0}), kBlue);
 }
 
+TEST_F(RenderTest, TileQuadsAtFractionalPixelsMeetWithoutAGap) {
+    auto mat = Material::create("Tiles");
+    mat->mainTexture = Texture::fromPixels(2, 1, {kRed, {0, 0, 0, 0}});
+    auto mesh = std::make_shared<Mesh>();
+    constexpr float w = 1.37f;  // 27.4 pixels a quad
+    for (int q = 0; q < 6; ++q) {
+        const float x = static_cast<float>(q) * w;
+        const int b = static_cast<int>(mesh->vertices.size());
+        mesh->vertices.insert(mesh->vertices.end(), {{x, 0, 0}, {x + w, 0, 0}, {x + w, 1, 0}, {x, 1, 0}});
+        mesh->uv.insert(mesh->uv.end(), {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}});
+        mesh->triangles.insert(mesh->triangles.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    Object& o = scene.create("tiles");
+    o.setLocalPosition({0.31f, 0.0f, 0.0f});
+    auto& mr = o.add<MeshRenderer>();
+    mr.mesh = mesh;
+    mr.material = mat;
+    frame();
+    const Vector2 left = Camera::main().worldToScreen(Vector2(0.31f, 0.5f));
+    for (int px = 1; px < static_cast<int>(6 * w * 20.0f) - 1; ++px)
+        ASSERT_EQ(atScreen({left.x + static_cast<float>(px), left.y}), kRed) << px;
+}
+
 TEST_F(RenderTest, TileQuadsShowEveryTexelOfTheirCellAndTakeTheTint) {
     // A strip of four texels; two quads side by side, each showing one half of it.
     std::vector<Color32> strip = {{10, 0, 0, 255}, {20, 0, 0, 255}, {30, 0, 0, 255}, {40, 0, 0, 255}};
