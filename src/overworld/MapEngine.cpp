@@ -122,17 +122,8 @@ void MapEngine::CloseCurrentMap() {
     SaveData->currentmap = 0;
 }
 
-int MapEngine::MusicForMap(int m) {
-    switch (m) {
-        case 2: return 9;
-        case 3: return 6;
-        case 4: return 3;
-        default: return 15;
-    }
-}
-
 void MapEngine::PlayMusicForMap(bool forcestop) {
-    if (MusicClass* music = GameEngine::Ptr_GameEngine->Music) music->Play(MusicForMap(SaveData->currentmap), forcestop);
+    if (MusicClass* music = GameEngine::Ptr_GameEngine->Music) music->Play(MapClass::GetMusicForMap(SaveData->currentmap), forcestop);
 }
 
 void MapEngine::GoToSquare(int x, int y, bool animate) {

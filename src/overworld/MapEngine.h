@@ -64,7 +64,6 @@ public:
     void LoadMap(int m, bool playmusic, bool visit, DVec2 playerstart);
     void CloseCurrentMap();
     void PlayMusicForMap(bool forcestop);
-    static int MusicForMap(int m);
     void GoToSquare(int x, int y, bool animate);
     void EndGame();
     void QuitToMainMenu();
