@@ -2,7 +2,9 @@
 // prompt, kinds without effect, sprites gone before their event, and the camera glide.
 #include "OverworldFixture.h"
 #include "battlefield/UnitGFXClass.h"
+#include "platform/Audio.h"
 #include "platform/SpriteRenderer.h"
+#include "shell/MusicClass.h"
 #include "windows/ControlPadClass.h"
 #include "windows/Dialog_Window.h"
 #include "windows/UnitBoxClass.h"
@@ -165,6 +167,60 @@ TEST_F(MapEvents, ASpriteGoneBeforeItsEventIsSkipped) {
         EXPECT_TRUE(queue().HandleEvents(0.02f)) << type;
         EXPECT_EQ(queue().CountEvents(), 0) << type;
     }
+}
+
+TEST_F(MapEvents, EveryKindLeavesInItsRunOrWhenItsTimeRunsOut) {
+    Enter(1, DVec2(5.5, 5.5));
+    struct Row {
+        int type;
+        float time;  // timed when above 0
+        int runs;    // runs of 0.1 s before it leaves
+        bool busy;
+    };
+    const Row rows[] = {
+        {Queue::TYPE_NONE, 0, 1, true},           {Queue::TYPE_SETMMCOVERVISIBILTY, 0, 1, true},
+        {Queue::TYPE_SETPARTYPOS, 0, 1, true},    {Queue::TYPE_ENGINECYCLE, 0, 1, false},
+        {Queue::TYPE_SETENGINEFREEZE, 0, 1, true}, {Queue::TYPE_STOPPLAYERINPUT, 0, 1, true},
+        {Queue::TYPE_LOADWINDOW, 0, 1, true},     {Queue::TYPE_SETOBJECTACTIVE, 0, 1, true},
+        {Queue::TYPE_RESETMUSIC, 0, 1, true},     {Queue::TYPE_ADDPARTIESTOMAP, 0, 1, true},
+        {Queue::TYPE_GETTREASURE, 0, 1, true},    {Queue::TYPE_LOADMAPEVENT, 0, 1, true},
+        {Queue::TYPE_SHAKEMAPSCREEN, 0.25f, 3, true}, {Queue::TYPE_WAIT, 0.15f, 2, true},
+        {Queue::TYPE_PARTIESMOVETOTILE, 0.05f, 1, true}, {Queue::TYPE_MOVEOBJECTTOWARDPOS, 0.28f, 3, true},
+        {Queue::TYPE_UNLOCKSCREENPOS, 0, 1, true}, {Queue::TYPE_CLOSEPARTYBAR, 0, 1, true},
+    };
+    for (const Row& r : rows) {
+        queue().ClearEvents();
+        Queue::EventClass e;
+        e.type = r.type;
+        if (r.time > 0.0f) e.Wait(r.time), e.type = r.type;
+        e.bools.push_back(true);
+        queue().AddEvent(e);
+        for (int k = 1; k <= r.runs; ++k) {
+            EXPECT_EQ(queue().HandleEvents(0.1f), r.busy) << r.type;
+            EXPECT_EQ(queue().CountEvents(), k < r.runs ? 1 : 0) << r.type << " run " << k;
+        }
+    }
+}
+
+TEST_F(MapEvents, SoundMusicAndExploringKinds) {
+    MapClass& map = Ground(2, 6, 6);
+    map.foglayer->at(3, 3) = 0;
+    Queue::EventClass sound;
+    sound.type = Queue::TYPE_PLAYSOUND;
+    sound.intvars.push_back(44);
+    Queue::EventClass music;
+    music.type = Queue::TYPE_PLAYMUSIC;
+    music.intvars.push_back(6);
+    music.bools.push_back(true);
+    Queue::EventClass explore;
+    explore.type = Queue::TYPE_EXPLOREWHOLEMAP;
+    explore.intvars.push_back(2);
+    for (const auto& e : {sound, music, explore}) queue().AddEvent(e);
+    const std::size_t calls = platform::Audio::shared().calls().size();
+    for (int k = 0; k < 3; ++k) queue().HandleEvents(0.02f);
+    EXPECT_GT(platform::Audio::shared().calls().size(), calls);
+    EXPECT_EQ(GameEngine::Ptr_GameEngine->Music->musicplaying, 6);
+    EXPECT_TRUE(map.CanSeeTile(3, 3));
 }
 
 // Before the camera was set back on the party every frame, so the glide never showed.
