@@ -161,8 +161,6 @@ public:
 
     // Battle queue.
     void AddToCombatCue(const std::shared_ptr<PartyClass>& Ptr_Party, UnitGFXDirection direction);
-    // Turns the waiting parties into a battle; true when one started. The battle set-up builds it.
-    bool DoWaitingCombat() { return false; }
     int CountCombatCue() const { return static_cast<int>(CombatCue.size()); }
     bool CombatIsWaiting() const { return CountCombatCue() > 0; }
     void ClearCombatCue() { CombatCue.clear(); }

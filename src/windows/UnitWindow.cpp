@@ -1,9 +1,8 @@
 #include "windows/UnitWindow.h"
 
+#include "platform/Scene.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
-
-#include "platform/Scene.h"
 
 void UnitWindow::Load(bool /*playerparty*/, bool /*combat*/, std::shared_ptr<UnitClass> /*Ptr_U*/,
                       std::shared_ptr<PartyClass> /*Ptr_P*/, int /*indx*/, bool /*hire*/, bool /*levelup*/,

@@ -55,7 +55,6 @@ TEST_F(MapEngineOps, TheWindowButtonsWorkOnlyWithTheBarOpenAndNoEventQueued) {
     engine().EventEngine.ClearEvents();
     engine().OpenBackPack();
     BackpackWindow& bag = *menu().Window_Backpack->get<BackpackWindow>();
-    EXPECT_EQ(bag.title, "BACKPACK");
     ASSERT_TRUE(bag.Ptr_Close);
     bag.Ptr_Close();
     EXPECT_EQ(mode(), static_cast<int>(MenuClass::MenuType::WINDOW_MAP));

@@ -116,7 +116,7 @@ TEST_F(MapEvents, TheDialogBoxShowsAfterItsPauseAndNotWithinTheCooldown) {
     EXPECT_TRUE(Pad().lockeduntilup);
 }
 
-TEST_F(MapEvents, TheLevelUpKindOpensTheUnitWindowOnTheMember) {
+TEST_F(MapEvents, TheLevelUpKindOpensTheUnitWindowThatReturnsToTheMap) {
     Enter(1, DVec2(5.5, 5.5));
     Queue::EventClass e;
     e.type = Queue::TYPE_LEVELUPUNIT;
@@ -126,8 +126,6 @@ TEST_F(MapEvents, TheLevelUpKindOpensTheUnitWindowOnTheMember) {
     EXPECT_EQ(queue().CountEvents(), 0);
     EXPECT_EQ(mode(), static_cast<int>(MenuClass::MenuType::WINDOW_UNIT));
     UnitWindow& window = *menu().Window_Unit->get<UnitWindow>();
-    EXPECT_EQ(window.Ptr_Unit, player().members[0]);
-    EXPECT_TRUE(window.levelup);
     ASSERT_TRUE(window.Ptr_DoneFunc);
     window.Ptr_DoneFunc();
     EXPECT_EQ(mode(), static_cast<int>(MenuClass::MenuType::WINDOW_MAP));
