@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battlefield/MapUnitGFXEngine.h"
+#include "battlefield/UnitGFXClass.h"
+#include "model/QuestClass.h"
 #include "model/SaveDataClass.h"
 #include "overworld/MapInfoGridClass.h"
 #include "overworld/MapSpawnTable.h"
@@ -112,6 +114,20 @@ void MapEngine::LoadMap(int m, bool playmusic, bool visit, DVec2 playerstart) {
 
     player.InitGFX(player.GetLeaderGraphic());
     map.AddGFXForUnitGroups();
+
+    // The targets of an accepted bounty on this map blink.
+    for (int k = 1; k < MapClass::MAX_MAPS; ++k) {
+        const MapClass& other = SaveData->Maps[static_cast<std::size_t>(k)];
+        if (!other.loaded()) continue;
+        for (const auto& giver : other.GetUnitGroups()) {
+            const QuestClass* quest = giver ? giver->Ptr_Quest.get() : nullptr;
+            if (!quest || quest->type != QuestClass::Type::defeatparties || quest->map != m) continue;
+            for (const int id : quest->parties) {
+                const std::shared_ptr<PartyClass> target = map.GetPartyWithIDOf(id);
+                if (UnitGFXClass* gfx = target ? target->Ptr_MapGFX.get() : nullptr) gfx->SetQuestBlink(true);
+            }
+        }
+    }
     platform::Log::line("END loading map " + std::to_string(m));
 }
 

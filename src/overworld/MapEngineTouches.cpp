@@ -4,6 +4,7 @@
 
 #include "battlefield/UnitGFXClass.h"
 #include "combat/CombatEngine.h"
+#include "model/QuestClass.h"
 #include "model/SaveDataClass.h"
 #include "model/ShopDefs.h"
 #include "model/UsefulFunctions.h"
@@ -111,7 +112,7 @@ bool MapEngine::TouchInfo(MapClass::InfoLayerClass& info, const PartyClass::Move
 }
 
 void MapEngine::TouchParties(const PartyClass::MoveInfo& touched) {
-    const PartyClass& player = *SaveData->PlayerParty;
+    PartyClass& player = *SaveData->PlayerParty;
     bool enemy = false;
     std::shared_ptr<PartyClass> talker;
     int dialog = 0;
@@ -127,6 +128,8 @@ void MapEngine::TouchParties(const PartyClass::MoveInfo& touched) {
         }
         talker = party;
         dialog = party->Dialog;
+        if (QuestClass* quest = party->Ptr_Quest.get())
+            dialog = quest->CheckForQuestCompletion(player) ? quest->complete_dialog : quest->not_done_dialog;
     }
     if (!enemy && talker && dialog >= 1) DialogBox().Open(Dialog_Window::Type::unit, dialog, talker, nullptr, 0, SOUND_TALK, 0);
 }

@@ -84,7 +84,10 @@ struct Root {
         for (const Layer& l : layers) ls.push_back(l.Json());
         ls.push_back({{"name", "Info_Layer"}, {"objects", info}});
         const nlohmann::json map = {{"tilesets", {{{"source", name + "Tileset.json"}}}}, {"layers", ls}};
-        std::ofstream(dir / "Maps" / folder / (name + ".json")) << map.dump();
+        // The game's own map is linked here: drop the link, never write through it.
+        const fs::path file = dir / "Maps" / folder / (name + ".json");
+        fs::remove(file);
+        std::ofstream(file) << map.dump();
     }
 };
 

@@ -2,7 +2,10 @@
 // kinds, enemies and friends, and the lock check's texts, experience and training.
 #include "OverworldFixture.h"
 #include "combat/CombatEngine.h"
+#include "battlefield/UnitGFXClass.h"
+#include "model/QuestClass.h"
 #include "model/ShopDefs.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Log.h"
 #include "windows/ControlPadClass.h"
 #include "windows/Dialog_Window.h"
@@ -156,6 +159,49 @@ TEST_F(MapTouch, TheLastFriendTouchedDecidesTheDialog) {
             EXPECT_EQ(queue().Events[1].parties[0], last);
         }
     }
+}
+
+TEST_F(MapTouch, AQuestGiverSpeaksByWhetherItsQuestIsDone) {
+    map().objectlayer.SetTileAt(GRASS, 6, 5, false);
+    auto giver = Party(map(), DVec2(6.5, 5.5), Side::friend_, 3);
+    giver->Ptr_Quest = std::make_shared<QuestClass>();
+    QuestClass& quest = *giver->Ptr_Quest;
+    quest.type = QuestClass::Type::defeatparties;
+    quest.map = 1;
+    quest.complete_dialog = 21;
+    quest.not_done_dialog = 20;
+    auto outlaw = Party(map(), DVec2(15.5, 15.5), Side::enemy);
+    outlaw->UniqueID = 8;
+    quest.parties = {8};
+    for (const bool done : {false, true}) {
+        if (done) map().DeletePartyFromMap(outlaw.get());
+        Enter(1, DVec2(5.4, 5.5));
+        StepRight();
+        ASSERT_EQ(Queued().size(), 2u) << done;
+        EXPECT_EQ(queue().Events[1].intvars[1], done ? 21 : 20);
+    }
+}
+
+TEST_F(MapTouch, TheTargetsOfABountyBlinkWhenTheirMapIsEntered) {
+    MapClass& far = Ground(7, 10, 10);  // a map without files: it is entered as it stands
+    auto target = Party(far, DVec2(3.5, 3.5), Side::enemy);
+    target->UniqueID = 5;
+    auto other = Party(far, DVec2(5.5, 3.5), Side::enemy);
+    other->UniqueID = 6;
+    auto giver = Party(map(), DVec2(9.5, 9.5), Side::friend_);
+    giver->Ptr_Quest = std::make_shared<QuestClass>();
+    giver->Ptr_Quest->type = QuestClass::Type::defeatparties;
+    giver->Ptr_Quest->map = 7;
+    giver->Ptr_Quest->parties = {5};
+    engine().LoadMap(7, false, true, DVec2(1, 1));
+    ASSERT_TRUE(target->Ptr_MapGFX);
+    EXPECT_TRUE(target->Ptr_MapGFX->Ptr_QuestRend->enabled || !GameEngine::Ptr_GameEngine->Blink);
+    EXPECT_FALSE(other->Ptr_MapGFX->Ptr_QuestRend->enabled);
+    game.Frames(2);
+    bool shown = false;
+    for (int i = 0; i < 12; ++i, game.Frames(1)) shown = shown || target->Ptr_MapGFX->Ptr_QuestRend->enabled;
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(other->Ptr_MapGFX->Ptr_QuestRend->enabled);
 }
 
 TEST_F(MapTouch, AnInfoEntryAndAnEnemyInOneStepStartNoBattle) {
