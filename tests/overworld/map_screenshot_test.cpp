@@ -99,3 +99,32 @@ TEST_F(MapPictures, TheCoversHalfShut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own four maps, each entered through an exit that leads there.
+TEST(GameMapPictures, EachMapAroundItsArrivalPoint) {
+    HeadlessGame game;
+    game.Frames(1);
+    MapEngine& map = *GameEngine::Ptr_MapEngine;
+    map.NewGame("Wes", "Cowboy", false);
+    game.Frames(40);
+    ASSERT_EQ(map.SaveData->currentmap, 1);
+    EXPECT_TRUE(game.Save("map_1_arrival.png"));
+    for (const int m : {2, 3, 4}) {
+        // An exit to m on any map read so far gives its arrival point.
+        DVec2 arrival(-1, -1);
+        for (int k = 1; k <= 4 && arrival.x < 0; ++k) {
+            for (const auto& info : map.SaveData->Maps[static_cast<std::size_t>(k)].infolayer) {
+                if (info->type == MapClass::InfoType::newmap && info->index == m) arrival = DVec2(info->mapx, info->mapy);
+            }
+        }
+        ASSERT_GE(arrival.x, 0.0) << m;
+        map.EventEngine.LoadMapEvent(m, true, true, arrival, true);
+        game.Frames(60);
+        ASSERT_EQ(map.SaveData->currentmap, m);
+        EXPECT_TRUE(game.Save("map_" + std::to_string(m) + "_arrival.png"));
+    }
+}
+
+}  // namespace
