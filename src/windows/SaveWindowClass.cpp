@@ -141,8 +141,7 @@ void SaveWindowClass::PickSaveSlot(int slot, bool saveload) {
     const MapClass& current = state.Maps[static_cast<std::size_t>(state.currentmap)];
     // LoadMap mirrors the start again, so the party stands where it was saved.
     const DVec2 start = current.FlipYAxis(state.PlayerParty->GetMapPos());
-    (void)start;  // LoadMap comes with the overworld engine
-    // map.LoadMap(state.currentmap, true, false, start);
+    map.LoadMap(state.currentmap, true, false, start);
     Menu().OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
 }
 

@@ -194,6 +194,21 @@ TEST_F(SaveWindowTest, APlayedGameComesBackWholeWithItsSharingKept) {
     EXPECT_FLOAT_EQ(map().EventEngine.Events.front().time, 0.5f);
 }
 
+TEST_F(SaveWindowTest, ThePartyStandsWhereItWasSavedOnAMapOfAnyHeight) {
+    for (int height : {6, 12, 31}) {
+        map().SaveData = played::Make(height);
+        map().SaveData->PlayerParty->mappos = DVec2(4.5, 2.5);
+        SaveThroughWindow(0, "Here");
+        map().SaveData = played::Make(height + 3);
+        Open(false);
+        window().ClickSlot(0);
+        ASSERT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_MAP) << Message();
+        EXPECT_EQ(map().SaveData->currentmap, 4);
+        EXPECT_DOUBLE_EQ(map().SaveData->PlayerParty->mappos.x, 4.5) << height;
+        EXPECT_DOUBLE_EQ(map().SaveData->PlayerParty->mappos.y, 2.5) << height;
+    }
+}
+
 TEST_F(SaveWindowTest, SaveModeNamesTheSlotOnTheKeyboard) {
     Open(true);
     window().ClickSlot(2);

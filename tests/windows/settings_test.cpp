@@ -20,6 +20,7 @@
 #include "shell/MainMenuWindow.h"
 #include "shell/MusicClass.h"
 #include "windows/ScratchFolder.h"
+#include "windows/PartyWindow.h"
 #include "windows/SettingsWindow.h"
 #include "windows/YesNoWindow.h"
 
@@ -234,6 +235,18 @@ TEST_F(SettingsTest, KeysActOnlyWhereTheirButtonsAre) {
     OpenFromMap();
     PressKey(SDLK_ESCAPE);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SettingsTest, TheMapOpensItWithEveryButtonAndGetsTheMapBack) {
+    menu().OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+    menu().Window_Party->get<PartyWindow>()->is_Open = true;
+    GameEngine::Ptr_MapEngine->EventEngine.ClearEvents();
+    GameEngine::Ptr_MapEngine->OpenSettingsWindow();
+    ASSERT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_SETTINGS);
+    for (auto* shown : {window().Ptr_SaveBtn, window().Ptr_LoadBtn, window().Ptr_QuitBtn, window().Ptr_Difficulty})
+        EXPECT_TRUE(shown->activeSelf()) << shown->name();
+    window().Close();
+    EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_MAP);
 }
 
 TEST_F(SettingsTest, TheBattleOpensItWithQuitButNoSavingAndGetsItsTurnBack) {
