@@ -239,20 +239,18 @@ void SettingsWindow::ControllerResetPos() {
     SetBar(Ptr_ControllerSlider, default_controllerpos);
 }
 
-void SettingsWindow::FPS30Button() {
-    Click();
-    Show(Ptr_FPS30Btn, false);
-    Show(Ptr_FPS60Btn, true);
-    platform::App::setTargetFrameRate(30);
-    platform::Log::line("FPS30Button() target frame rate " + std::to_string(platform::App::targetFrameRate()));
-}
+void SettingsWindow::FPS30Button() { FrameRateButton(30, Ptr_FPS30Btn, Ptr_FPS60Btn); }
 
-void SettingsWindow::FPS60Button() {
+void SettingsWindow::FPS60Button() { FrameRateButton(60, Ptr_FPS60Btn, Ptr_FPS30Btn); }
+
+// The pressed button gives way to the other; the record keeps no trace of the rate.
+void SettingsWindow::FrameRateButton(int fps, platform::Object* pressed, platform::Object* other) {
     Click();
-    Show(Ptr_FPS60Btn, false);
-    Show(Ptr_FPS30Btn, true);
-    platform::App::setTargetFrameRate(60);
-    platform::Log::line("FPS60Button() target frame rate " + std::to_string(platform::App::targetFrameRate()));
+    Show(pressed, false);
+    Show(other, true);
+    platform::App::setTargetFrameRate(fps);
+    platform::Log::line("FPS" + std::to_string(fps) + "Button() target frame rate " +
+                        std::to_string(platform::App::targetFrameRate()));
 }
 
 void SettingsWindow::FPSCap() {

@@ -115,6 +115,7 @@ public:
     void Update(float dt) override;
 
 private:
+    void FrameRateButton(int fps, platform::Object* pressed, platform::Object* other);
     // The file at the path could not be read: keep it aside before the next write.
     bool unreadableFile_ = false;
 };
