@@ -131,6 +131,7 @@ void ResultsWindow::FledOK() {
     GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
     Click();
     GameEngine::Ptr_GameEngine->Music->Play(GameEngine::Ptr_CombatEngine->MapMusic, true);
+    GameEngine::Ptr_CombatEngine->LeaveBattleOnMap();
 }
 
 void ResultsWindow::ClickOption(int) { Click(); }

@@ -102,9 +102,11 @@ public:
     void SetForCombat(UnitClass& u, platform::Color tricolor);
     void UpdateBars(UnitClass& Ptr_Unit);
     void UpdateBarsFake(int healthpercent);
-    void ShowChanceToHit(const std::string&) {}
+    // The label is not drawn; the text handed over is kept, so what a target would say can be read.
+    void ShowChanceToHit(const std::string& text) { chancetohit_ = text; }
     void ShowChanceToHit() {}
-    void HideChanceToHit() {}
+    void HideChanceToHit() { chancetohit_.clear(); }
+    const std::string& ChanceToHitText() const { return chancetohit_; }
 
     // Placement and drawing order.
     void SetParent(platform::Object* p);
@@ -120,6 +122,7 @@ public:
     platform::SpriteRenderer* GetSpriteRend() const { return Ptr_SpriteRend; }
 
 private:
+    std::string chancetohit_;
     void ChooseFrame(Direction d, int down, int downright, int right, int upright, int up);
     void SetBarY(platform::Object* bar, float percent);
 

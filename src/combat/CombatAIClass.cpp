@@ -12,14 +12,6 @@ CombatMoveClass CombatAIClass::GetBestMove(int /*unitindex*/, const std::shared_
     return defend;
 }
 
-void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass move, int unitindex) {
-    if (Ptr_CombatEngine == nullptr) return;
-    auto& units = Ptr_CombatEngine->Units;
-    if (unitindex < 0 || unitindex >= static_cast<int>(units.size())) return;
-    CombatUnitClass& unit = *units[static_cast<std::size_t>(unitindex)];
-    if (move.type == CombatMoveDefs::TYPE_DEFEND) unit.Defend(simulation, 1.0f, *Ptr_CombatEngine);
-}
-
 CombatMoveClass CombatAIClass::Skill(const SpellInfoClass& info, int x, int y) const {
     CombatMoveClass move;
     move.type = CombatMoveDefs::TYPE_SKILL;

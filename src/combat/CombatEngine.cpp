@@ -60,12 +60,6 @@ void CombatEngine::OpenCombatWindow() {
     GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
 }
 
-void CombatEngine::ReturnToMap() {
-    Status.Phase = 0;
-    Music->Play(MapMusic, false);
-    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
-}
-
 void CombatEngine::HideAllButtons() {
     for (platform::Object* b : Buttons()) {
         if (b) b->setActive(false);
@@ -111,39 +105,4 @@ void CombatEngine::PointerUp(platform::Vector2 pos, platform::PointerButton b) {
         ReleaseHex(hex.x, hex.y, b);
     }
     Status.Grid_Drag = false;
-}
-
-// Scrolling phases with nothing picked up drag the grid; while that flag is set, the hex under
-// the pointer is not acted on when the drag ends.
-void CombatEngine::Drag(platform::Vector2 movepos, platform::Vector2 /*worldpos*/) {
-    if (pressedunit != -1) return;
-    switch (Status.Phase) {
-        case PHASE_PLAYERSETUNITS:
-        case PHASE_MOVEUNIT:
-        case PHASE_CONFIRMMOVE:
-        case PHASE_INFOUNITSELECT:
-        case PHASE_SELECTCASTRANGE:
-        case PHASE_CONFIRMCASTAREA:
-            Status.Grid_Drag = true;
-            if (Grid != nullptr) Grid->DragGrid(movepos);
-            break;
-        default: break;
-    }
-}
-
-void CombatEngine::PressHex(int x, int y, platform::PointerButton b) {
-    if (Status.Grid_Drag) return;
-    if (b == platform::PointerButton::Right) {
-        int unit = CheckHexForUnit(x, y);
-        if (Status.Phase == PHASE_MOVEUNIT && unit != -1) {
-            if (Sound != nullptr) Sound->Play(12);
-            SetPhase(PHASE_UNITINFORCLICK, unit);
-        }
-        return;
-    }
-}
-
-void CombatEngine::ReleaseHex(int /*x*/, int /*y*/, platform::PointerButton b) {
-    if (b == platform::PointerButton::Right || Status.Grid_Drag) return;
-    pressedunit = -1;
 }

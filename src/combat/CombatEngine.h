@@ -142,8 +142,6 @@ public:
     int results_enemieskilled = 0;
     int results_experienceearned = 0;
     int results_experienceperunit = 0;
-    // Loot value of the enemies killed in the battle, counted as they fall.
-    int results_lootvalue = 0;
 
     CombatPhaseClass Status;
     std::shared_ptr<CombatEventSystem> CombatEventHandler;
@@ -168,15 +166,22 @@ public:
     void SetPhase(int phase, int unit);
     void SetMapMusic(int m) { MapMusic = m; }
     void OpenCombatWindow();
-    // Back to the overworld after a battle: no phase, the map's music again, the map mode.
+    // Back to the overworld after a battle: the map's music again, the map mode, then as below.
     void ReturnToMap();
+    // No battle phase, parties with nobody standing gone from the map, the leader's sprite fresh.
+    void LeaveBattleOnMap();
 
     // The nine battle buttons.
     void HideAllButtons();
     void SetColorAllButtons(platform::Color col);
-    int TallyGoldFromDeadEnemies() const { return results_lootvalue; }
 
     static bool IsValidHexInList(int x, int y, const std::vector<Coords>& Ptr_Hexes);
+    // Reach and targets (CombatTargets.cpp).
+    // The hexes of other sides' units the unit's weapon reaches from (x, y), in reach order.
+    std::vector<Coords> GetValidTargetsForUnit(const CombatUnitClass& Ptr_U, int x, int y) const;
+    bool IsValidTarget(int x, int y) const;
+    bool IsValidMove(int x, int y) const;
+    bool IsThisLineFreeOfObstacles(Coords from, Coords to) const;
     // Any unit, whatever its side, or an obstacle between the two hex centres blocks the line;
     // the side is not read.
     bool ThereIsLineOfSight(Coords fromhex, Coords tohex, PartyAlignment alignment) const;
@@ -211,7 +216,16 @@ public:
     void HighLightValidTargets(const CombatUnitClass* Ptr_U, bool showtargets);
     void HighlightSpellEffectRange(const CombatUnitClass& Ptr_U, const SpellInfoClass& info);
     void HighlightSpellEffectArea(const SpellInfoClass& info);
+    // Aiming a spell (CombatSpellTargeting.cpp): a tap on a hex of the range picks the target.
+    void ClickAndSelectCastArea(int hx, int hy, bool forcevalidhex);
+
+    // The end of a battle (CombatEngineEnd.cpp).
     void OpenUnitLevelupWindow(int unit);
+    void CloseUnitLevelupWindow();
+    // Worth of what the fallen enemies wore, plus a base for each; the results pay a share of it.
+    int TallyGoldFromDeadEnemies() const;
+    int GetMaxItemLevelFromBattle() const;
+    std::shared_ptr<ItemSlotClass> GetRandomItemFromBattle() const;
 
     // Set-up of a battle from the queue (CombatEngineSetup.cpp).
     bool DoWaitingCombat();
@@ -230,6 +244,8 @@ public:
     int FindUnitByName(const std::string& name) const;
     void RefreshAllUnitBars();
     void PrintUnitList() const;
+    // A fresh deep copy of every field unit, index for index, for one simulated move.
+    UnitList MakeCopyOfUnits() const;
 
     // The phase machine (CombatEnginePhases.cpp) and the end of a battle.
     int CheckForWinLoss() const;
@@ -283,6 +299,9 @@ private:
     void ShowCombatResults();
     void RisingText(const CombatUnitClass& u, const std::string& text, ByteColor color);
     void OpenUnitInfo(int unit);
+    // The aimed cast carried out on the field, as OK or a tap on its area confirms it.
+    void CastAimedSpell();
+    void ShowSpellName(const SpellInfoClass& info);
 
     std::array<platform::Object*, 9> Buttons() const {
         return {Btn_Done, Btn_Info, Btn_Defend, Btn_Auto, Btn_Cancel, Btn_Item, Btn_Options, Btn_Run, Btn_Spell};

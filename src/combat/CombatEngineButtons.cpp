@@ -98,12 +98,7 @@ void CombatEngine::OK_Btn() {
     }
     if (Status.Phase == PHASE_CONFIRMCASTAREA) {
         Click();
-        const auto acting = GetCurrentMovingUnit();
-        if (acting && Status.spellinfo) {
-            CombatMoveClass move = AIEngine->Skill(*Status.spellinfo, Status.spellinfo->x, Status.spellinfo->y);
-            acting->UseSpell(GameEngine::Ptr_MapEngine->SaveData->difficulty, false, Units, move, 1.0f,
-                             acting->Ref_PartyPtr);
-        }
+        CastAimedSpell();
         SetPhase(PHASE_EXECUTEEVENTS, -1);
     }
 }

@@ -473,30 +473,3 @@ void CombatEngine::CloseSettingsWindow() {
     if (platform::Object* w = GameEngine::Ptr_MenuControl->Window_Settings) MenuClass::SetWindowEnabled(*w, false, false);
     SetPhase(PHASE_BEFOREUNITTURN, -1);
 }
-
-// Experience, loot and the level-up prompts come with the battle's end; until then a decided
-// battle goes straight on to its results.
-void CombatEngine::EndCombat(bool /*giveexperience*/) { SetPhase(PHASE_CHECKFORLEVELUP, -1); }
-
-void CombatEngine::CheckForLevelUp() { SetPhase(PHASE_VIEWCOMBATRESULTS, -1); }
-
-// The kill counter and the price of a flight come with the battle's end; until then the panel
-// shows the outcome with nothing taken.
-void CombatEngine::ShowCombatResults() {
-    if (auto* results = WindowOn<ResultsWindow>(Ptr_Results)) {
-        if (Combat_Result == BATTLERESULT_WIN) {
-            results->SetResultsWon(results_enemieskilled, results_experienceearned, results_experienceperunit);
-        } else if (Combat_Result == BATTLERESULT_LOSS) {
-            results->SetResultsLost();
-        } else if (Combat_Result == BATTLERESULT_FLED) {
-            results->SetResultsFled(0);
-        }
-    }
-    if (Ptr_Results) Ptr_Results->setActive(true);
-}
-
-// Aiming comes with spell targeting; until then a cast goes back to choosing its target.
-void CombatEngine::PlayerCastSpell(const std::shared_ptr<SpellInfoClass>& info) {
-    Status.spellinfo = info;
-    SetPhase(PHASE_SELECTCASTRANGE, -1);
-}

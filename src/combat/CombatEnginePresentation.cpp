@@ -1,5 +1,5 @@
 // The controller's operations that the presentation scripts and their player call: the view,
-// taking a unit off the field, and the highlights of moves, targets and spells.
+// taking a unit off the field, and the movement highlight.
 #include <algorithm>
 
 #include "battlefield/CombatGridClass.h"
@@ -34,25 +34,3 @@ void CombatEngine::HighLightMovementArea(const CombatUnitClass& Ptr_U) {
     Grid->HighlightHexes(ValidMoves, CombatGridClass::FLASH_ALLYTURN);
     Grid->SetHexToFlash(Ptr_U.hex.x, Ptr_U.hex.y, CombatGridClass::FLASH_ALLYTURN);
 }
-
-// Clears the target marks. Finding and marking the targets comes with the targeting rules.
-void CombatEngine::HighLightValidTargets(const CombatUnitClass* /*Ptr_U*/, bool /*showtargets*/) {
-    if (Grid != nullptr) Grid->StopHexFlashingOfType(CombatGridClass::FLASH_TARGET);
-    for (const auto& u : Units) {
-        if (UnitGFXClass* gfx = u ? u->Ref_UnitGFX.get() : nullptr) {
-            gfx->SetSwordsBlink(false);
-            gfx->HideChanceToHit();
-        }
-    }
-}
-
-// Aiming a spell comes with spell targeting; until then the aim shows no range or area.
-void CombatEngine::HighlightSpellEffectRange(const CombatUnitClass& /*Ptr_U*/, const SpellInfoClass& /*info*/) {
-    ValidRange.clear();
-}
-
-void CombatEngine::HighlightSpellEffectArea(const SpellInfoClass& /*info*/) { ValidArea.clear(); }
-
-// The unit window's level-up page is not in the battle yet: the battle goes on as if it had been
-// closed at once.
-void CombatEngine::OpenUnitLevelupWindow(int /*unit*/) { SetPhase(PHASE_CHECKFORLEVELUP, -1); }

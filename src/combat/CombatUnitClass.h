@@ -18,6 +18,7 @@ class CombatEngine;
 class CombatGridClass;
 class CombatMoveClass;
 class PartyClass;
+class SkillLUTClass;
 class SpellInfoClass;
 class UnitGFXClass;
 
@@ -172,6 +173,11 @@ public:
     static void TrainWeapon(bool didhit, CombatUnitClass& unit, Coords currenthex);
     static void TrainDefenses(bool displaytext, bool cancounter, bool gothit, CombatUnitClass& unit,
                               Coords currenthex);
+
+    // --- copies for the AI's look-ahead (CombatUnitCopies.cpp) ---
+    // A deep copy with no graphic and no party member behind it; the party record is shared.
+    std::shared_ptr<CombatUnitClass> GetCopyOfUnit() const;
+    void PrintUnitInfo(const SkillLUTClass& Ptr_SkillLUT) const;
 
 private:
     platform::Handle<platform::Object> UnitGFX;

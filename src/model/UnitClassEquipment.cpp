@@ -1,5 +1,7 @@
 // Equipping a hand from the backpack, and the skill bonuses and encumbrance of worn items.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "model/BagClass.h"
 #include "model/UnitClass.h"
@@ -79,9 +81,11 @@ int UnitClass::AddEncumberance() {
     return s;
 }
 
+// Summed wide and capped: base costs from a damaged save must not wrap the total.
 int UnitClass::TallyItemValue() const {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const ItemSlotClass* slot : EquipmentSlots())
         if (!IsEmptySlot(slot)) sum += slot->item->basecost;
-    return sum;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max()));
 }

@@ -166,7 +166,13 @@ protected:
 };
 
 TEST_F(ResultsTest, VictoryPaysTheLootGoldAndHandsOverOneStackPerPress) {
-    combat().results_lootvalue = 599;
+    // One fallen enemy wearing 349 worth: 349 + 250 = 599, paid as 599 / 60.
+    auto fallen = std::make_shared<CombatUnitClass>();
+    fallen->alignment = PartyAlignment::enemy;
+    fallen->Ptr_ShapeShift = std::make_shared<UnitClass>();
+    fallen->Ptr_ShapeShift->Head->CopyItem(*Stack("Hat", 1, 0), 1);
+    fallen->Ptr_ShapeShift->Head->item->basecost = 349;
+    combat().Graveyard = {fallen};
     combat().MapMusic = 10;
     combat().DroppedItemList = {Stack("Tonic", 3, 12), Stack("Rope", 1, 9)};
     results->SetResultsWon(4, 300, 100);

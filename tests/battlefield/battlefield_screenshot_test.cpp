@@ -13,6 +13,7 @@
 #include "model/SaveDataClass.h"
 #include "battlefield/UnitGFXClass.h"
 #include "combat/CombatEngine.h"
+#include "combat/CombatUnitClass.h"
 #include "model/UnitClass.h"
 #include "platform/Label.h"
 #include "shell/MenuClass.h"
@@ -95,7 +96,13 @@ TEST(BattlefieldPicture, VictoryPanelWithAGainedItemAndATutorialPage) {
     GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
     combat.Grid->SetBattleTerrainForMap(1);
     GameEngine::Ptr_MapEngine->SaveData->Gold.max = 1000000;
-    combat.results_lootvalue = 1234;
+    // A fallen outlaw wearing 984 worth: 984 + 250 = 1234.
+    auto fallen = std::make_shared<CombatUnitClass>();
+    fallen->alignment = PartyAlignment::enemy;
+    fallen->Ptr_ShapeShift = std::make_shared<UnitClass>();
+    fallen->Ptr_ShapeShift->Body->Put_Item(ItemClass::Types::Rifle, 0, 3, 1);
+    fallen->Ptr_ShapeShift->Body->item->basecost = 984;
+    combat.Graveyard = {fallen};
     auto stack = std::make_shared<ItemSlotClass>();
     stack->Put_Item(ItemClass::Types::Rifle, 0, 3, 1);
     combat.DroppedItemList = {stack};

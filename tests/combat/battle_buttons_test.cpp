@@ -6,6 +6,7 @@
 #include "ControllerFixture.h"
 #include "model/SpellInfoClass.h"
 #include "platform/Button.h"
+#include "tables/SkillLUTClass.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ TEST_F(ButtonsTest, CancelPutsAMovedUnitBack) {
 
 TEST_F(ButtonsTest, CancelWhileConfirmingASpellAreaAimsAgainOrRestartsTheTurn) {
     auto cast = std::make_shared<SpellInfoClass>();
+    cast->spell = std::make_shared<SkillClass>();
+    cast->spell->type = SkillLUTClass::HEAL;  // a spell the player aims
     combat().Status.spellinfo = cast;
     for (const auto& [range, next] : {std::pair{0, CombatEngine::PHASE_BEFOREUNITTURN},
                                       std::pair{300, CombatEngine::PHASE_SELECTCASTRANGE}}) {
