@@ -22,6 +22,8 @@ void BuildConsole(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildNameAndFileWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildItemWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+// The dialog box's pictures, chest, choices and own button, on the box BuildWindows makes.
+void BuildDialogBox(platform::Scene& scene, platform::Object& window, platform::Object& box);
 void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildUnitGFX(platform::Scene& scene, GameEngine& root);
 void BuildMapView(platform::Scene& scene, GameEngine& root, MenuClass& menu);

@@ -97,6 +97,7 @@ void BuildDialog(platform::Scene& s, Object& window, MenuClass& menu) {
     auto* dialog = window.get<Dialog_Window>();
     dialog->Ptr_DialogBoxObj = &box;
     dialog->Ptr_TextObj = &text;
+    BuildDialogBox(s, window, box);
     box.setActive(false);
     menu.Dialog_Box = &box;
 }
