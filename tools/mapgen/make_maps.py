@@ -6,6 +6,7 @@ tile id. Rows are map-file rows, 0 at the top. Run it again after changing a lay
 the JSON it writes.
 """
 import json
+import math
 import os
 import re
 import sys
@@ -337,7 +338,10 @@ def lake():
     cx, cy = 21.0, 15.5
 
     def d2(c, r):
-        return ((c - cx) / 11.0) ** 2 + ((r - cy) / 8.0) ** 2
+        # An ellipse with a wavy shore.
+        a = math.atan2(r - cy, c - cx)
+        wobble = 1.0 + 0.12 * math.sin(3 * a) + 0.07 * math.cos(5 * a + 1.0)
+        return (((c - cx) / 11.0) ** 2 + ((r - cy) / 8.0) ** 2) / wobble ** 2
 
     for r in range(H):
         for c in range(W):
