@@ -4,6 +4,9 @@
 
 #include "model/DVec2.h"
 
+class MapClass;
+class PartyClass;
+
 class PartyAIClass {
 public:
     enum class AIType : std::uint8_t { none = 0, wander = 1, chase = 2 };
@@ -34,6 +37,10 @@ public:
     AIType type = AIType::none;
     GoalClass goal;
 
+    // One frame of the wandering mind: wait out a wait, step toward a move goal (giving up when
+    // blocked or after 3 s of steps), or pick a new goal once the cooldown has run out.
+    void UpdateAI(float time, PartyClass& party, MapClass& Map);
+
     static constexpr const char* nrbfName = "PartyAIClass";
     friend constexpr const char* nrbfEnumName(AIType) { return "PartyAIClass+AIType"; }
     template <class V>
@@ -44,5 +51,8 @@ public:
     }
 
 private:
+    // A wait, or a step to a free neighbour cell; a party beside the player mostly waits.
+    void PickRandomMapGoal(PartyClass& party, MapClass& Map);
+
     float Goal_Cooldown = 0.0f;
 };

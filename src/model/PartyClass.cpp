@@ -27,20 +27,6 @@ int PartyClass::GetLeaderGraphic() const {
     return -1;
 }
 
-int PartyClass::UsePartySkill(std::uint8_t type, bool train) {
-    UnitClass* best = nullptr;
-    int level = 0;
-    for (const auto& m : members) {
-        if (!m || !m->HasSkill(type, true) || !m->IsFlagOn(UnitClass::FLAG_IS_ALIVE)) continue;
-        if (m->SkillCurrent(type) > level) {
-            level = m->SkillCurrent(type);
-            best = m.get();
-        }
-    }
-    if (best && train) best->TrainSkill(type, 0);
-    return level;
-}
-
 bool PartyClass::FindItemOnParty(ItemClass::Types type, int ID, bool equippedOK, bool remove) {
     bool found = false;
     for (const auto& slot : Backpack.itemlist) {

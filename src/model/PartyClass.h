@@ -89,10 +89,6 @@ public:
         return total;
     }
 
-    // The current value of the best living member in a skill, 0 when nobody has it; with train
-    // that member trains it. Ties keep the earlier member.
-    int UsePartySkill(std::uint8_t type, bool train);
-
     // Whether the party carries an item of the type (ID 0 or less: any) in its backpack, or worn
     // by a member with that ID when equippedOK. With remove, every matching backpack stack gives
     // one item and every matching worn item is taken off. Emptied stacks leave the backpack.
@@ -108,6 +104,8 @@ public:
     MoveInfo MoveBy(DVec2 amount, MapClass& map);
     // Ties keep the earlier member.
     MemberSkillSearchClass FindMemberWithTheHighestSkillOf(std::uint8_t type) const;
+    // That member's current value, 0 when nobody has it; with train that member trains it.
+    int UsePartySkill(std::uint8_t type, bool train);
     void UpdateGFX(float time);
     void UpdateAI(float time, MapClass& Map);
 

@@ -29,5 +29,4 @@ void PartyClass::InitGFX(int which) {
     g.SetSpritePos({0.0f, 0.9f});
 }
 
-// The wandering goals come with the parties on the map.
-void PartyClass::UpdateAI(float /*time*/, MapClass& /*Map*/) {}
+void PartyClass::UpdateAI(float time, MapClass& Map) { AI.UpdateAI(time, *this, Map); }

@@ -61,6 +61,13 @@ PartyClass::MemberSkillSearchClass PartyClass::FindMemberWithTheHighestSkillOf(s
     return best;
 }
 
+int PartyClass::UsePartySkill(std::uint8_t type, bool train) {
+    const MemberSkillSearchClass best = FindMemberWithTheHighestSkillOf(type);
+    if (best.who < 0) return 0;
+    if (train) members[static_cast<std::size_t>(best.who)]->TrainSkill(type, 0);
+    return best.level;
+}
+
 void PartyClass::AddToCollisionGrid(const MapClass& Map) {
     GameEngine::Ptr_MapEngine->PartyCollisionGrid->AddPartyToGrid(*this, mappos, Map);
 }

@@ -1,4 +1,5 @@
-// A party's skill queries and the search for an item on it, backpack and worn.
+// A party's skill queries (the best member, its value, the sum) and the search for an item on
+// it, backpack and worn.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +58,9 @@ TEST(PartySkills, CombinedAndBestMemberByTable) {
         PartyClass p = PartyWith(c.roster);
         EXPECT_EQ(p.GetCombinedPartySkill(kLocks, false), c.combined);
         EXPECT_EQ(p.UsePartySkill(kLocks, false), c.best);
+        const PartyClass::MemberSkillSearchClass found = p.FindMemberWithTheHighestSkillOf(kLocks);
+        EXPECT_EQ(found.who, c.bestWho);
+        EXPECT_EQ(found.level, c.best);
 
         std::vector<decltype(TrainState(*p.members[0]))> before;
         for (const auto& m : p.members) before.push_back(TrainState(*m));
