@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "combat/CombatEngine.h"
+#include "model/ByteColor.h"
 #include "overworld/MapEngine.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -69,6 +70,9 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
     Object& mapObj = s.create("Obj_MapEngine");
     MapEngine& map = mapObj.add<MapEngine>();
     root.Obj_MapEngine = &mapObj;
+    // A unit that levels glows violet, gold and white in turn.
+    map.LevelUpFlash = {ByteColor(200, 150, 255, 255), ByteColor(255, 255, 255, 255), ByteColor(255, 220, 90, 255),
+                        ByteColor(255, 255, 255, 255), ByteColor(200, 150, 255, 255)};
     Object& combatObj = s.create("Obj_CombatEngine");
     combatObj.add<CombatEngine>();
     root.Obj_CombatEngine = &combatObj;
