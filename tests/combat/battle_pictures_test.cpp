@@ -2,7 +2,9 @@
 // range and then its area with the name popup, and a unit's level-up glow.
 #include <gtest/gtest.h>
 
-#include "../shell/HeadlessGame.h"
+#include <vector>
+
+#include "HeadlessBattle.h"
 #include "battlefield/CombatGridClass.h"
 #include "combat/CombatEngine.h"
 #include "combat/CombatEventSystem.h"
@@ -16,59 +18,35 @@
 
 namespace {
 
-using C = CombatEngine;
-
-class BattlePictures : public ::testing::Test {
+class BattlePictures : public HeadlessBattle {
 protected:
     void SetUp() override {
-        platform::Random::shared().seed(5);
-        platform::Input::shared().reset();
-        game.Frames(1);
-        GameEngine::Ptr_MapEngine->SaveData = std::make_shared<SaveDataClass>();
-        save().currentmap = 1;
-        save().showbattletutorial = false;
-        save().PlayerParty->alignment = PartyAlignment::ally;
-        for (const char* name : {"Hank", "Dolores"}) save().PlayerParty->members.push_back(Member(name, 2));
-        auto party = std::make_shared<PartyClass>();
-        party->alignment = PartyAlignment::enemy;
-        for (int i = 0; i < 3; ++i) party->members.push_back(Member("Outlaw" + std::to_string(i), 5));
-        combat().AddToCombatCue(party, UnitGFXDirection::up);
-        ASSERT_TRUE(combat().DoWaitingCombat());
+        HeadlessBattle::SetUp();
+        Meet(3);
         ASSERT_TRUE(FramesUntil(C::PHASE_PLAYERSETUNITS));
         combat().OK_Btn();
-        for (int i = 0; i < 6000; ++i) {
-            const auto u = combat().GetCurrentMovingUnit();
-            if (combat().Status.Phase == C::PHASE_MOVEUNIT && u && combat().IsPlayerControlled(*u)) break;
-            game.Frames(1);
-        }
-        ASSERT_EQ(combat().Status.Phase, C::PHASE_MOVEUNIT);
+        ASSERT_TRUE(UntilPlayerMove());
         acting = combat().GetCurrentMovingUnit();
-        // An outlaw steps up beside the acting unit, another two hexes off.
-        int placed = 0;
+        // An outlaw steps up beside the acting unit, another two hexes beyond it.
+        const Coords at = acting->hex;
+        const std::vector<std::vector<Coords>> spots = {
+            {{at.x, at.y + 1}, {at.x + 1, at.y}, {at.x - 1, at.y}, {at.x, at.y - 1}},
+            {{at.x, at.y + 3}, {at.x + 1, at.y + 3}, {at.x - 1, at.y + 3}, {at.x, at.y - 3}}};
+        std::size_t placed = 0;
         for (const auto& u : combat().Units) {
-            if (u->alignment != PartyAlignment::enemy || placed == 2) continue;
-            const Coords h(acting->hex.x, acting->hex.y + (placed == 0 ? 1 : 3));
-            if (!grid().CanPutUnitOnHex(h.x, h.y) || combat().CheckHexForUnit(h.x, h.y) != -1) continue;
-            u->SetOnHex(h.x, h.y, grid());
-            foe[placed++] = h;
+            if (u->alignment != PartyAlignment::enemy || placed == spots.size()) continue;
+            for (const Coords& h : spots[placed]) {
+                if (!grid().IsValidHex(h.x, h.y) || combat().CheckHexForUnit(h.x, h.y) != -1) continue;
+                grid().ClearObjectsInArea({h});
+                u->SetOnHex(h.x, h.y, grid());
+                foe[placed++] = h;
+                break;
+            }
         }
+        ASSERT_EQ(placed, spots.size());
     }
-    void TearDown() override { platform::Input::shared().reset(); }
-
-    static std::shared_ptr<UnitClass> Member(const std::string& name, short unitclass) {
-        auto u = std::make_shared<UnitClass>();
-        u->Create(name, unitclass, 0);
-        return u;
-    }
-    SaveDataClass& save() { return *GameEngine::Ptr_MapEngine->SaveData; }
-    CombatEngine& combat() { return *GameEngine::Ptr_CombatEngine; }
     CombatGridClass& grid() { return *combat().Grid; }
-    bool FramesUntil(int phase, int max = 3000) {
-        for (int i = 0; i < max && combat().Status.Phase != phase; ++i) game.Frames(1);
-        return combat().Status.Phase == phase;
-    }
 
-    HeadlessGame game;
     std::shared_ptr<CombatUnitClass> acting;
     Coords foe[2]{{-1, -1}, {-1, -1}};
 };
