@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ControllerFixture.h"
+#include "battlefield/MapUnitGFXEngine.h"
 #include "battlefield/ResultsWindow.h"
+#include "battlefield/UnitGFXClass.h"
 #include "model/MapClass.h"
 #include "platform/Label.h"
 #include "shell/MenuClass.h"
@@ -208,8 +210,15 @@ TEST_F(BattleEndTest, GoldFromTheFallenIsTheirWornWorthPlusABaseAndCannotWrap) {
 }
 
 TEST_F(BattleEndTest, BothWaysBackToTheMapEndTheBattleAndRemoveDefeatedParties) {
+    // The leader fell: the map sprite must show the next living member's sheet.
+    PartyClass& player = *save().PlayerParty;
+    player.members[0]->graphic = 3;
+    player.members[1]->graphic = 7;
     for (bool fled : {false, true}) {
         SCOPED_TRACE(fled ? "retreat" : "victory");
+        player.members[0]->SetFlag(UnitClass::FLAG_IS_ALIVE);
+        player.InitGFX(3);
+        player.members[0]->RemoveFlag(UnitClass::FLAG_IS_ALIVE);
         save().currentmap = 4;
         MapClass& map = save().Maps[4];
         auto beaten = Party(PartyAlignment::enemy, 2, "Beaten");
@@ -228,6 +237,12 @@ TEST_F(BattleEndTest, BothWaysBackToTheMapEndTheBattleAndRemoveDefeatedParties) 
         EXPECT_EQ(music.GetMusicPlaying(), 11);
         // The way back after a victory does not stop the track first; a retreat does.
         EXPECT_EQ(music.Tracks[9].Music->isPaused(), !fled);
+        UnitGFXClass& leader = *player.Ptr_MapGFX.get();
+        leader.CallSetFrame();
+        const auto sheet = MapEngine::Ptr_MapUnitGFXEngine->GetUnitFrames(7);
+        ASSERT_TRUE(sheet && !sheet->empty());
+        EXPECT_NE(std::find(sheet->begin(), sheet->end(), leader.GetSpriteRend()->sprite), sheet->end());
+        player.RemoveUnitGFX();
         music.Stop(true);
     }
 }
