@@ -24,6 +24,7 @@ void BuildNameAndFileWindows(platform::Scene& scene, GameEngine& root, MenuClass
 void BuildItemWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 // The dialog box's pictures, chest, choices and own button, on the box BuildWindows makes.
 void BuildDialogBox(platform::Scene& scene, platform::Object& window, platform::Object& box);
+void BuildTradeWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildUnitGFX(platform::Scene& scene, GameEngine& root);
 void BuildMapView(platform::Scene& scene, GameEngine& root, MenuClass& menu);

@@ -154,6 +154,7 @@ GameEngine& BuildGameScene(platform::Scene& s) {
     MenuClass& menu = *root.Obj_MenuControl->get<MenuClass>();
     BuildWindows(s, root, menu);
     BuildItemWindows(s, root, menu);
+    BuildTradeWindows(s, root, menu);
     BuildBattlefield(s, root, menu);
     BuildUnitGFX(s, root);
     BuildMapView(s, root, menu);

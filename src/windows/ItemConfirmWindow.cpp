@@ -21,13 +21,14 @@ platform::ValueBar* Bar(platform::Object* o) { return o ? o->get<platform::Value
 }  // namespace
 
 void ItemConfirmWindow::Load(const std::string& action, std::shared_ptr<ItemSlotClass> itemP, int price, int max,
-                             bool gold, Ptr_Function1 Ptr_Y, Ptr_Function2 Ptr_N) {
+                             bool gold, Ptr_Function1 Ptr_Y, Ptr_Function2 Ptr_N, Ptr_TotalFunc Ptr_T) {
     Ptr_Item = itemP ? std::move(itemP) : std::make_shared<ItemSlotClass>();
     itemprice = price;
     amount = 1;
     maximum = max;
     Ptr_YesFunc = std::move(Ptr_Y);
     Ptr_NoFunc = std::move(Ptr_N);
+    Ptr_Total = std::move(Ptr_T);
     windows::SetText(Ptr_Action, action);
     windows::SetText(Ptr_Name, Ptr_Item->item ? Ptr_Item->item->name : std::string());
     const auto* info = Ptr_ItemInfoWindow ? Ptr_ItemInfoWindow->get<ItemInfoWindow>() : nullptr;
@@ -109,7 +110,9 @@ void ItemConfirmWindow::ChangeValue() {
     }
 }
 
-void ItemConfirmWindow::CalcCost(int num) { windows::SetText(Ptr_Cost, std::to_string(num * itemprice)); }
+void ItemConfirmWindow::CalcCost(int num) {
+    windows::SetText(Ptr_Cost, std::to_string(Ptr_Total ? Ptr_Total(num) : num * itemprice));
+}
 
 void ItemConfirmWindow::Update(float /*dt*/) {
     const auto* no = No_Btn ? No_Btn->get<platform::Button>() : nullptr;

@@ -14,6 +14,8 @@ class ItemConfirmWindow : public platform::Behaviour {
 public:
     using Ptr_Function1 = std::function<void(const std::shared_ptr<ItemSlotClass>&, int)>;
     using Ptr_Function2 = std::function<void()>;
+    // The sum paid for an amount, where it is not the amount times the price of one.
+    using Ptr_TotalFunc = std::function<int(int)>;
 
     // Set in the scene.
     platform::Object* Ptr_ItemInfoWindow = nullptr;
@@ -29,13 +31,14 @@ public:
 
     Ptr_Function1 Ptr_YesFunc;
     Ptr_Function2 Ptr_NoFunc;
+    Ptr_TotalFunc Ptr_Total;
     std::shared_ptr<ItemSlotClass> Ptr_Item;
     int itemprice = 0;
     int amount = 1;
     int maximum = 0;
 
     void Load(const std::string& action, std::shared_ptr<ItemSlotClass> itemP, int price, int max, bool gold,
-              Ptr_Function1 Ptr_Y, Ptr_Function2 Ptr_N);
+              Ptr_Function1 Ptr_Y, Ptr_Function2 Ptr_N, Ptr_TotalFunc Ptr_T = nullptr);
     void Yes();
     void No();
     void Less();

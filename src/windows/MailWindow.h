@@ -1,17 +1,17 @@
 #pragma once
-// The post office screen. Its contents come with the window's own work.
-
+// The post office: a greeting for the party's leader and a way out.
 #include "platform/Object.h"
-#include "shell/GameEngine.h"
-#include "shell/MenuClass.h"
 
 class MailWindow : public platform::Behaviour {
 public:
+    // Set in the scene.
     platform::Object* Ptr_Sprite = nullptr;
     platform::Object* Ptr_Dialog = nullptr;
     platform::Object* Exit_Btn = nullptr;
     bool initialized = false;
 
-    // Opens the post office.
-    void Load() { GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_MAIL, true); }
+    void Load();
+    void Close();
+
+    void Update(float dt) override;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "model/PartyClass.h"
+#include "model/SaveDataClass.h"
 #include "overworld/MapEngine.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Image.h"
 #include "shell/GameEngine.h"
 #include "windows/ControlPadClass.h"
@@ -50,6 +53,21 @@ void PartyWindow::Close(bool instant) {
 
 void PartyWindow::SetButtonsActive(bool active) {
     if (Buttons) Buttons->setActive(active);
+}
+
+void PartyWindow::RefreshBoxes() {
+    MapEngine* map = GameEngine::Ptr_MapEngine;
+    const std::size_t members =
+        map && map->SaveData && map->SaveData->PlayerParty ? map->SaveData->PlayerParty->members.size() : 0;
+    for (std::size_t i = 0; i < UnitBoxes.size(); ++i) {
+        if (UnitBoxes[i]) UnitBoxes[i]->setActive(i < members);
+    }
+}
+
+void PartyWindow::ResetBoxColors() {
+    for (platform::Object* box : UnitBoxes) {
+        if (auto* sprite = box ? box->get<platform::SpriteRenderer>() : nullptr) sprite->color = oldboxcolor;
+    }
 }
 
 void PartyWindow::Update(float dt) {

@@ -38,6 +38,9 @@ public:
     void Open(bool instant, bool inshop, int select);
     void Close(bool instant);
     void SetButtonsActive(bool active);
+    // Boxes shown for the members there are; the bars come with the party-bar work.
+    void RefreshBoxes();
+    void ResetBoxColors();
     bool IsOpen() const { return is_Open; }
     void Update(float dt) override;
 

@@ -8,6 +8,7 @@
 #include "platform/Vec.h"
 #include "windows/NextFrameCallback.h"
 
+class SpellInfoClass;
 class UnitClass;
 
 class SpellsWindow : public platform::Behaviour {
@@ -21,6 +22,9 @@ public:
 
     void Load(bool resetpositions, bool combat, std::shared_ptr<UnitClass> Ptr_U, int p_unitindex, Ptr_CloseFunc Ptr_C);
     void SetPos(platform::Vector2 pos);
+    // Routes a prepared cast: in battle to the battle's aiming, on the map to the choice of a
+    // member. Carrying a cast out on the map comes with the casting work.
+    void CastSpell(std::shared_ptr<SpellInfoClass> info, bool combat);
     void Update(float dt) override;
 
 private:

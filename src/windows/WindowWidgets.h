@@ -7,16 +7,9 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "shell/GameEngine.h"
-#include "shell/SoundClass.h"
+#include "windows/WindowHelpers.h"
 
 namespace windows {
-
-inline constexpr int SOUND_CLICK = 12;
-
-inline void PlaySound(int s) {
-    if (GameEngine::Ptr_GameEngine && GameEngine::Ptr_GameEngine->Sound) GameEngine::Ptr_GameEngine->Sound->Play(s);
-}
 
 inline void Show(platform::Object* o, bool on) {
     if (o) o->setActive(on);
