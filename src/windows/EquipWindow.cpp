@@ -10,6 +10,7 @@
 #include "overworld/MapEngine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "tables/UnitClassLUTClass.h"
@@ -130,11 +131,13 @@ void EquipWindow::EquipItem(const std::shared_ptr<ItemSlotClass>& Ptr_ItemToEqui
         }
     }
     MenuClass::SetWindowEnabled(object(), true, true);
+    resumedFrame_ = static_cast<long long>(scene().frameCount());
     MenuClass::SetWindowEnabled(*GameEngine::Ptr_MenuControl->Window_Backpack, false, false);
     Refresh();
 }
 
 void EquipWindow::CloseBackpack() {
+    resumedFrame_ = static_cast<long long>(scene().frameCount());
     windows::PlaySound(windows::SOUND_CLICK);
     MenuClass::SetWindowEnabled(object(), true, true);
 }
@@ -167,6 +170,7 @@ void EquipWindow::Close() {
 }
 
 void EquipWindow::Update(float /*dt*/) {
+    if (static_cast<long long>(scene().frameCount()) == resumedFrame_) return;
     if (!windows::ButtonReady(Done_Btn)) return;
     const auto& in = platform::Input::shared();
     if (in.keyPressed(SDLK_ESCAPE) || in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_SPACE)) Close();

@@ -12,6 +12,7 @@
 #include "model/UnitClass.h"
 #include "overworld/MapEngine.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "shell/MusicClass.h"
@@ -179,6 +180,7 @@ void ShopWindow::Suspend() {
 }
 
 void ShopWindow::Resume() {
+    resumedFrame_ = static_cast<long long>(scene().frameCount());
     MenuClass::SetWindowEnabled(object(), true, true);
     if (ItemsWindow* items = Items()) {
         items->SetFreezeInput(false);
@@ -262,6 +264,7 @@ void ShopWindow::Close() {
 }
 
 void ShopWindow::Update(float /*dt*/) {
+    if (static_cast<long long>(scene().frameCount()) == resumedFrame_) return;
     if (!windows::ButtonReady(Ptr_Close_Btn)) return;
     ItemsWindow* items = Items();
     if (!items) return;
