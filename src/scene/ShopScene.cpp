@@ -73,16 +73,20 @@ void BuildShopWindow(platform::Scene& s, MenuClass& menu) {
     Sliced(gold, "UI/TextBox").raycastTarget = false;
     shop.Ptr_PlayerGold = &TradeLabel(s, "Ptr_PlayerGold", &gold, Vector2(0.0f, 0.0f), Vector2(116.0f, 36.0f), 18);
 
-    shop.Ptr_EquipSlot1 = &ComparisonPanel(s, "Ptr_EquipSlot1", &window, Vector2(-130.0f, -130.0f));
-    shop.Ptr_EquipSlot2 = &ComparisonPanel(s, "Ptr_EquipSlot2", &window, Vector2(130.0f, -130.0f));
+    // The stock list's copy goes over this backdrop at the first opening.
+    Object& stock = Widget(s, "StockBox", &window, Vector2(0.0f, 0.0f), Vector2(520.0f, 170.0f));
+    Sliced(stock, "UI/DarkPanel").raycastTarget = false;
+
+    shop.Ptr_EquipSlot1 = &ComparisonPanel(s, "Ptr_EquipSlot1", &window, Vector2(-130.0f, -155.0f));
+    shop.Ptr_EquipSlot2 = &ComparisonPanel(s, "Ptr_EquipSlot2", &window, Vector2(130.0f, -155.0f));
     shop.Ptr_EquipSlot1->setActive(false);
     shop.Ptr_EquipSlot2->setActive(false);
 
     const Vector2 size(150.0f, 56.0f);
-    shop.Ptr_Buy_Btn = &TradeButton(s, "Ptr_Buy_Btn", &window, Vector2(-170.0f, -235.0f), size, "BUY", [&shop] { shop.BuyItem(); });
-    shop.Ptr_Sell_Btn = &TradeButton(s, "Ptr_Sell_Btn", &window, Vector2(0.0f, -235.0f), size, "SELL",
+    shop.Ptr_Buy_Btn = &TradeButton(s, "Ptr_Buy_Btn", &window, Vector2(-170.0f, -265.0f), size, "BUY", [&shop] { shop.BuyItem(); });
+    shop.Ptr_Sell_Btn = &TradeButton(s, "Ptr_Sell_Btn", &window, Vector2(0.0f, -265.0f), size, "SELL",
                                      [&shop] { shop.SellPlayerItems(); });
-    shop.Ptr_Close_Btn = &TradeButton(s, "Ptr_Close_Btn", &window, Vector2(170.0f, -235.0f), size, "LEAVE",
+    shop.Ptr_Close_Btn = &TradeButton(s, "Ptr_Close_Btn", &window, Vector2(170.0f, -265.0f), size, "LEAVE",
                                       [&shop] { shop.Close(); });
 }
 
