@@ -45,11 +45,8 @@ void BuildChurchWindow(platform::Scene& s, MenuClass& menu) {
     TradeLabel(s, "Title", &panel, Vector2(0.0f, 270.0f), Vector2(400.0f, 50.0f), 30).get<platform::Label>()->text =
         "CHURCH";
     Townsperson(s, "Priest", &panel, Vector2(-180.0f, 150.0f), "Humans/111011");
-    Object& speech = Widget(s, "Speech", &panel, Vector2(70.0f, 130.0f), Vector2(350.0f, 200.0f));
-    Sliced(speech, "UI/TextBox").raycastTarget = false;
-    Object& text = Widget(s, "Ptr_Dialog", &speech, Vector2(0.0f, 0.0f), Vector2(330.0f, 180.0f));
-    Text(text, "", 17, INK, TextAnchor::UpperLeft);
-    church.Ptr_Dialog = &text;
+    church.Ptr_Dialog = &SpeechBox(s, "Ptr_Dialog", &panel, Vector2(70.0f, 130.0f), Vector2(350.0f, 200.0f), 17,
+                                   TextAnchor::UpperLeft);
     for (std::size_t i = 0; i < OFFERS.size(); ++i) {
         const Offer& o = OFFERS[i];
         const float y = -20.0f - 80.0f * static_cast<float>(i);

@@ -20,11 +20,8 @@ void BuildMailWindow(platform::Scene& s, MenuClass& menu) {
     TradeLabel(s, "Title", &panel, Vector2(0.0f, 190.0f), Vector2(400.0f, 50.0f), 30).get<platform::Label>()->text =
         "POST OFFICE";
     mail.Ptr_Sprite = &Townsperson(s, "Ptr_Sprite", &panel, Vector2(0.0f, 70.0f), "Humans/047004");
-    Object& speech = Widget(s, "Speech", &panel, Vector2(0.0f, -70.0f), Vector2(460.0f, 100.0f));
-    Sliced(speech, "UI/TextBox").raycastTarget = false;
-    Object& text = Widget(s, "Ptr_Dialog", &speech, Vector2(0.0f, 0.0f), Vector2(440.0f, 90.0f));
-    Text(text, "", 20, INK, TextAnchor::MiddleCenter);
-    mail.Ptr_Dialog = &text;
+    mail.Ptr_Dialog = &SpeechBox(s, "Ptr_Dialog", &panel, Vector2(0.0f, -70.0f), Vector2(460.0f, 100.0f), 20,
+                                 TextAnchor::MiddleCenter);
     mail.Exit_Btn = &TradeButton(s, "Exit_Btn", &panel, Vector2(0.0f, -175.0f), Vector2(160.0f, 58.0f), "LEAVE",
                                  [&mail] { mail.Close(); });
 }

@@ -64,11 +64,8 @@ void BuildShopWindow(platform::Scene& s, MenuClass& menu) {
     Object& top = Widget(s, "Counter", &window, Vector2(0.0f, 300.0f), Vector2(520.0f, 280.0f));
     Sliced(top, "UI/Panel");
     Townsperson(s, "Shopkeeper", &top, Vector2(-190.0f, 40.0f), "Humans/022001");
-    Object& speech = Widget(s, "Speech", &top, Vector2(60.0f, 10.0f), Vector2(370.0f, 240.0f));
-    Sliced(speech, "UI/TextBox").raycastTarget = false;
-    Object& text = Widget(s, "Ptr_Dialog", &speech, Vector2(0.0f, 0.0f), Vector2(350.0f, 220.0f));
-    Text(text, "", 16, INK, TextAnchor::UpperLeft);
-    shop.Ptr_Dialog = &text;
+    shop.Ptr_Dialog = &SpeechBox(s, "Ptr_Dialog", &top, Vector2(60.0f, 10.0f), Vector2(370.0f, 240.0f), 16,
+                                 TextAnchor::UpperLeft);
     Object& gold = Widget(s, "GoldBox", &top, Vector2(-190.0f, -95.0f), Vector2(120.0f, 40.0f));
     Sliced(gold, "UI/TextBox").raycastTarget = false;
     shop.Ptr_PlayerGold = &TradeLabel(s, "Ptr_PlayerGold", &gold, Vector2(0.0f, 0.0f), Vector2(116.0f, 36.0f), 18);

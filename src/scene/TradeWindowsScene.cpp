@@ -28,6 +28,15 @@ Object& TradeLabel(platform::Scene& s, const char* name, Object* parent, Vector2
     return o;
 }
 
+Object& SpeechBox(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size, int fontSize,
+                  platform::TextAnchor align) {
+    Object& box = Widget(s, "Speech", parent, pos, size);
+    Sliced(box, "UI/TextBox").raycastTarget = false;
+    Object& text = Widget(s, name, &box, Vector2(0.0f, 0.0f), size - Vector2(20.0f, 20.0f));
+    Text(text, "", fontSize, INK, align);
+    return text;
+}
+
 Object& Townsperson(platform::Scene& s, const char* name, Object* parent, Vector2 pos, const char* sheet) {
     Object& o = Widget(s, name, parent, pos, Vector2(128.0f, 128.0f));
     auto& image = o.add<platform::Image>();

@@ -23,6 +23,9 @@ platform::Object& TradeButton(platform::Scene& s, const char* name, platform::Ob
 // A label of the trading windows.
 platform::Object& TradeLabel(platform::Scene& s, const char* name, platform::Object* parent, platform::Vector2 pos,
                              platform::Vector2 size, int fontSize, platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
+// A townsperson's words: a text box with its text `name` inside, returned.
+platform::Object& SpeechBox(platform::Scene& s, const char* name, platform::Object* parent, platform::Vector2 pos,
+                            platform::Vector2 size, int fontSize, platform::TextAnchor align);
 // A picture of a townsperson, frame 0 of a generated unit sheet.
 platform::Object& Townsperson(platform::Scene& s, const char* name, platform::Object* parent, platform::Vector2 pos,
                               const char* sheet);

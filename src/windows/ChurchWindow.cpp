@@ -15,7 +15,7 @@
 #include "shell/MusicClass.h"
 #include "tables/SkillLUTClass.h"
 #include "windows/PartyWindow.h"
-#include "windows/ShopLeave.h"
+#include "windows/TradeScreens.h"
 #include "windows/WindowWidgets.h"
 
 namespace {
@@ -33,15 +33,9 @@ PartyWindow* Bar() { return GameEngine::Ptr_MenuControl->Window_Party->get<Party
 
 bool Available(platform::Object* b) { return windows::ButtonReady(b); }
 
-// An offer is grey and disabled when the gold does not cover it.
-void ShowOffer(platform::Object* button, platform::Object* costText, int price) {
-    if (!button) return;
-    button->setActive(true);
-    const bool affordable = Gold().amount >= price;
-    const platform::Color c = affordable ? platform::Color(1.0f, 1.0f, 1.0f, 1.0f) : platform::Color(0.5f, 0.5f, 0.5f, 1.0f);
-    windows::SetColor(button, c);
-    windows::SetColor(button->findChild("Text"), c);
-    if (auto* b = button->get<platform::Button>()) b->enabled = affordable;
+// An offer's button and price; grey and disabled when the gold does not cover it.
+void PutOffer(platform::Object* button, platform::Object* costText, int price) {
+    windows::ShowOffer(button, Gold().amount >= price);
     windows::SetText(costText, std::to_string(price));
 }
 
@@ -74,15 +68,15 @@ void ChurchWindow::SelectUnit(int b, bool /*playsound*/) {
     std::string text;
     if (costtohealhealth == 0 && costtohealmagic == 0 && costtohealall == 0) text = "Everyone is in good health.";
     if (costtohealhealth > 0) {
-        ShowOffer(Ptr_Heal_Btn, Ptr_HealCost, costtohealhealth);
+        PutOffer(Ptr_Heal_Btn, Ptr_HealCost, costtohealhealth);
         text += "I can heal " + u.name + "'s health and effects for " + std::to_string(costtohealhealth) + ". ";
     }
     if (costtohealmagic > 0 && u.IsFlagOn(UnitClass::FLAG_IS_ALIVE)) {
-        ShowOffer(Ptr_Magic_Btn, Ptr_MagicCost, costtohealmagic);
+        PutOffer(Ptr_Magic_Btn, Ptr_MagicCost, costtohealmagic);
         text += "I can heal " + u.name + "'s magic for " + std::to_string(costtohealmagic) + ". ";
     }
     if (costtohealall >= 1) {
-        ShowOffer(Ptr_All_Btn, Ptr_AllCost, costtohealall);
+        PutOffer(Ptr_All_Btn, Ptr_AllCost, costtohealall);
         text += "I can fully restore the whole party for a cost of " + std::to_string(costtohealall) + ".";
     }
     windows::SetText(Ptr_Dialog, text);

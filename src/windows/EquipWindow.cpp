@@ -16,13 +16,11 @@
 #include "tables/UnitClassLUTClass.h"
 #include "windows/BackpackWindow.h"
 #include "windows/ItemInfoWindow.h"
+#include "windows/TradeScreens.h"
 #include "windows/WindowHelpers.h"
 #include "windows/WindowWidgets.h"
 
 namespace {
-
-// A worn item drawn in the other hand of a two-handed grip is see-through.
-constexpr float FADED_ALPHA = 150.0f / 255.0f;
 
 bool TwoHanded(const ItemSlotClass& s) { return !s.IsEmpty() && s.item->CheckFlag(ItemClass::Flags::Two_Handed); }
 
@@ -46,20 +44,9 @@ void EquipWindow::LoadPartInfo(platform::Object* panel, const ItemSlotClass& slo
     platform::Object* name = item ? item->findChild("Name") : nullptr;
     platform::Object* icon = item ? item->findChild("Icon") : nullptr;
     platform::Object* info = panel->findChild("Info");
-    windows::Show(name, false);
-    windows::Show(icon, false);
-    windows::Show(info, false);
     windows::SetText(panel->findChild("Part"), label);
-    if (slot.IsEmpty()) return;
-    windows::Show(name, true);
-    windows::Show(icon, true);
-    windows::Show(info, !faded);
-    const auto* details = Ptr_ItemInfoWindow ? Ptr_ItemInfoWindow->get<ItemInfoWindow>() : nullptr;
-    windows::SetSprite(icon, details ? details->GetIconForItem(*slot.item) : nullptr);
-    windows::SetText(name, slot.item->name);
-    const platform::Color tint(1.0f, 1.0f, 1.0f, faded ? FADED_ALPHA : 1.0f);
-    windows::SetColor(name, tint);
-    windows::SetColor(icon, tint);
+    windows::ShowWornItem(icon, name, slot, faded);
+    windows::Show(info, !slot.IsEmpty() && !faded);
 }
 
 void EquipWindow::Refresh() {

@@ -11,7 +11,7 @@
 #include "shell/MenuClass.h"
 #include "shell/MusicClass.h"
 #include "windows/PartyWindow.h"
-#include "windows/ShopLeave.h"
+#include "windows/TradeScreens.h"
 #include "windows/WindowWidgets.h"
 
 namespace {

@@ -21,14 +21,13 @@
 #include "windows/ItemInfoWindow.h"
 #include "windows/ItemsWindow.h"
 #include "windows/PartyWindow.h"
-#include "windows/ShopLeave.h"
+#include "windows/TradeScreens.h"
 #include "windows/WindowWidgets.h"
 
 namespace {
 
 constexpr int SHOP_MUSIC = 19;
 constexpr int SOUND_TRADE = 11;
-constexpr float FADED_ALPHA = 150.0f / 255.0f;
 const char* const OUT_OF_STOCK = "Sorry, we're out of stock for now.";
 
 SaveDataClass& State() { return *GameEngine::Ptr_MapEngine->SaveData; }
@@ -46,19 +45,8 @@ bool KeyPressed(SDL_Keycode k) { return platform::Input::shared().keyPressed(k);
 void ShopEquipSlot::PutItem(std::shared_ptr<ItemSlotClass> Ptr_I, const std::string& bodypart, bool fadedtext,
                             bool /*info*/) {
     windows::SetText(BPart, bodypart);
-    windows::Show(Icon, false);
-    windows::Show(Name, false);
-    Ptr_Item = std::move(Ptr_I);
-    if (!Ptr_Item || Ptr_Item->IsEmpty()) return;
-    windows::Show(Icon, true);
-    windows::Show(Name, true);
-    const platform::Object* details = GameEngine::Ptr_MenuControl->Window_ItemInfo;
-    const auto* info = details ? details->get<ItemInfoWindow>() : nullptr;
-    windows::SetSprite(Icon, info ? info->GetIconForItem(*Ptr_Item->item) : nullptr);
-    windows::SetText(Name, Ptr_Item->item->name);
-    const platform::Color tint(1.0f, 1.0f, 1.0f, fadedtext ? FADED_ALPHA : 1.0f);
-    windows::SetColor(Name, tint);
-    windows::SetColor(Icon, tint);
+    Ptr_Item = Ptr_I ? std::move(Ptr_I) : std::make_shared<ItemSlotClass>();
+    windows::ShowWornItem(Icon, Name, *Ptr_Item, fadedtext);
 }
 
 ItemsWindow* ShopWindow::Items() const { return Ptr_ItemsWindow ? Ptr_ItemsWindow->get<ItemsWindow>() : nullptr; }
@@ -107,12 +95,7 @@ void ShopWindow::UpdateItemInfo() {
     const std::shared_ptr<ItemSlotClass> stack = items->GetSelectedItem();
     if (stack->IsEmpty()) return;
     items->ResetButtonColors();
-    windows::Show(Ptr_Buy_Btn, true);
-    const bool affordable = State().Gold.amount >= Ptr_Shop->GetItemBuyPrice(stack->item->basecost, 1);
-    const platform::Color c = affordable ? platform::Color(1.0f, 1.0f, 1.0f, 1.0f) : platform::Color(0.5f, 0.5f, 0.5f, 1.0f);
-    windows::SetColor(Ptr_Buy_Btn, c);
-    if (Ptr_Buy_Btn) windows::SetColor(Ptr_Buy_Btn->findChild("Text"), c);
-    if (auto* b = Ptr_Buy_Btn ? Ptr_Buy_Btn->get<platform::Button>() : nullptr) b->enabled = affordable;
+    windows::ShowOffer(Ptr_Buy_Btn, State().Gold.amount >= Ptr_Shop->GetItemBuyPrice(stack->item->basecost, 1));
     const ItemClass& item = *stack->item;
     std::string text = ItemLUTClass::GetDescriptionString(item) + " You currently have " +
                        std::to_string(State().PlayerParty->Backpack.CountItemsOfSameType(*stack)) + " of this item.";

@@ -9,6 +9,7 @@
 #include "battlefield/UnitGFXClass.h"
 #include "tables/SkillLUTClass.h"
 #include "shell/SoundClass.h"
+#include "windows/BackpackWindow.h"
 #include "windows/YesNoWindow.h"
 
 namespace {
@@ -269,11 +270,15 @@ TEST_F(PhaseTest, PreTurnPoisonsAndRegeneratesWithRisingTexts) {
 
 TEST_F(PhaseTest, WindowsOpenedFromBattleReportBack) {
     ActAs(2);
-    // The spells and backpack windows close again on their next frame: back to the turn start.
-    for (int phase : {CombatEngine::PHASE_SELECTSPELL, CombatEngine::PHASE_OPENBACKPACK}) {
-        combat().SetPhase(phase, 2);
-        EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_MOVEUNIT, 5)) << phase;
-    }
+    // The spells window closes again on its next frame, the backpack when the player leaves it:
+    // back to the turn start.
+    combat().SetPhase(CombatEngine::PHASE_SELECTSPELL, 2);
+    EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_MOVEUNIT, 5));
+    combat().SetPhase(CombatEngine::PHASE_OPENBACKPACK, 2);
+    ASSERT_TRUE(menu().Window_Backpack->activeSelf());
+    menu().Window_Backpack->get<BackpackWindow>()->Close();
+    EXPECT_FALSE(menu().Window_Backpack->activeSelf());
+    EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_MOVEUNIT, 5));
     // The unit window returns to unit picking, or to the move when opened by the right button.
     combat().SetPhase(CombatEngine::PHASE_UNITINFOSCREEN, 0);
     EXPECT_TRUE(menu().Window_Unit->activeSelf());
