@@ -102,8 +102,8 @@ void ChurchWindow::Heal(int type) {
     auto addBox = [&](std::size_t i) {
         platform::Object* box = bar && i < bar->UnitBoxes.size() ? bar->UnitBoxes[i] : nullptr;
         if (!box) return;
-        flash.objects.push_back(box);
-        effect.objects.push_back(box);
+        flash.objects.push_back(box->selfHandle());
+        effect.objects.push_back(box->selfHandle());
         effect.pos.push_back(EFFECT_OFFSET);
     };
     auto& members = Party().members;
