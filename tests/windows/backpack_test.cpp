@@ -55,7 +55,10 @@ public:
 
 TEST_F(BackpackTest, EachOpenerSetsTitlePlaceAndTheButtonsForEachKindOfSelection) {
     shop.cansell = true;
-    const std::function<void()> map = [this] { OpenOnMap(); };
+    const std::function<void()> map = [this] {
+        menu->Window_Party->get<PartyWindow>()->Open(true, false, -1);
+        GameEngine::Ptr_MapEngine->OpenBackPack();
+    };
     const std::function<void()> unitWindow = [this] {
         Bp().SetPos({70.0f, 0.0f});
         Bp().Load(ItemClass::Slots::None, true, "BACKPACK", false, true, true, false, true, false, false, nullptr,
