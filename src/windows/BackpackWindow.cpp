@@ -43,6 +43,13 @@ BagClass* BackpackWindow::Backpack() const {
     return &map->SaveData->PlayerParty->Backpack;
 }
 
+std::shared_ptr<ItemSlotClass> BackpackWindow::Selected() const {
+    ItemsWindow* items = Items();
+    if (!items) return nullptr;
+    std::shared_ptr<ItemSlotClass> stack = items->GetSelectedItem();
+    return stack->IsEmpty() ? nullptr : stack;
+}
+
 bool BackpackWindow::IsFront() const { return Ready(Exit_Btn) || Ready(Back_Btn); }
 
 void BackpackWindow::Load(ItemClass::Slots slot, bool resetpositions, const std::string& title, bool combat, bool swap,
@@ -98,10 +105,8 @@ void BackpackWindow::Sort() {
 }
 
 void BackpackWindow::ClickUseButton() {
-    ItemsWindow* items = Items();
-    if (!items) return;
-    const std::shared_ptr<ItemSlotClass> stack = items->GetSelectedItem();
-    if (stack->IsEmpty()) return;
+    const std::shared_ptr<ItemSlotClass> stack = Selected();
+    if (!stack) return;
     windows::PlaySound(windows::SOUND_CLICK);
     UseItem(stack);
 }
@@ -112,10 +117,8 @@ void BackpackWindow::ClickSellButton() {
 }
 
 void BackpackWindow::ClickEquipButton() {
-    ItemsWindow* items = Items();
-    if (!items) return;
-    const std::shared_ptr<ItemSlotClass> stack = items->GetSelectedItem();
-    if (stack->IsEmpty()) return;
+    const std::shared_ptr<ItemSlotClass> stack = Selected();
+    if (!stack) return;
     windows::PlaySound(windows::SOUND_CLICK);
     EquipItem(stack);
 }
@@ -127,10 +130,8 @@ void BackpackWindow::OpenAmountDialog() {
 }
 
 void BackpackWindow::ClickDropButton() {
-    ItemsWindow* items = Items();
-    if (!items) return;
-    const std::shared_ptr<ItemSlotClass> stack = items->GetSelectedItem();
-    if (stack->IsEmpty()) return;
+    const std::shared_ptr<ItemSlotClass> stack = Selected();
+    if (!stack) return;
     windows::PlaySound(windows::SOUND_CLICK);
     OpenAmountDialog();
     if (auto* dialog = Ptr_ItemConfirmWindowObj ? Ptr_ItemConfirmWindowObj->get<ItemConfirmWindow>() : nullptr) {
@@ -154,10 +155,8 @@ void BackpackWindow::ClickBackButton() {
 
 void BackpackWindow::ClickItem(bool newbutton) {
     if (!IsFront()) return;
-    ItemsWindow* items = Items();
-    if (!items) return;
-    const std::shared_ptr<ItemSlotClass> stack = items->GetSelectedItem();
-    if (stack->IsEmpty() || newbutton) return;
+    const std::shared_ptr<ItemSlotClass> stack = Selected();
+    if (!stack || newbutton) return;
     if (canuse) {
         if (stack->item->CanUse(incombat)) {
             UseItem(stack);

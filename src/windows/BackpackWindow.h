@@ -77,6 +77,8 @@ public:
 
 private:
     BagClass* Backpack() const;
+    // The selected stack, or none when the selection is empty.
+    std::shared_ptr<ItemSlotClass> Selected() const;
     // The backpack is the front window while its Exit or Back button is ready.
     bool IsFront() const;
     // Back from a child window: the backpack and its list answer again.
