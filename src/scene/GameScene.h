@@ -5,6 +5,7 @@
 
 class GameEngine;
 class MenuClass;
+class PartyWindow;
 
 // Camera: one orthographic size for the whole game, half the visible height in world units,
 // at the canvas's fixed 9:16 aspect.
@@ -25,6 +26,9 @@ void BuildItemWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu)
 // The dialog box's pictures, chest, choices and own button, on the box BuildWindows makes.
 void BuildDialogBox(platform::Scene& scene, platform::Object& window, platform::Object& box);
 void BuildTradeWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+void BuildSpellWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+// The gold text, member boxes and swipe area of the party bar `bar`.
+void BuildPartyBoxes(platform::Scene& scene, PartyWindow& party, platform::Object& bar);
 void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildUnitGFX(platform::Scene& scene, GameEngine& root);
 void BuildMapView(platform::Scene& scene, GameEngine& root, MenuClass& menu);

@@ -18,6 +18,35 @@
 #include "windows/ItemInfoWindow.h"
 #include "windows/ItemsWindow.h"
 
+namespace scene {
+
+using platform::Object;
+using platform::Vector2;
+
+platform::Button& ListArrow(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame) {
+    Object& o = scene::Widget(s, name, parent, pos, Vector2(36.0f, 36.0f));
+    scene::Sliced(o, "UI/Arrows", frame).type = platform::Image::Type::Simple;
+    return o.add<platform::Button>();
+}
+
+platform::Scrollbar& ListScrollbar(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
+                                   platform::ValueBar::Direction dir) {
+    Object& bar = scene::Widget(s, name, parent, pos, size);
+    scene::Sliced(bar, "UI/ScrollTrack");
+    const bool vertical = dir == platform::ValueBar::Direction::TopToBottom;
+    Object& knob = scene::Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f),
+                                 vertical ? Vector2(size.x, 24.0f) : Vector2(24.0f, size.y));
+    scene::Sliced(knob, "UI/ScrollHandle");
+    auto& scrollbar = bar.add<platform::Scrollbar>();
+    scrollbar.direction = dir;
+    scrollbar.handle = knob.selfHandle();
+    scrollbar.size = 0.15f;
+    scrollbar.placeHandle();
+    return scrollbar;
+}
+
+}  // namespace scene
+
 namespace {
 
 using platform::Color;
@@ -27,9 +56,8 @@ using platform::Vector2;
 using scene::INK;
 using scene::PAPER;
 
-// Frames of "UI/Arrows": left, right, up, down.
-constexpr int ARROW_UP = 2;
-constexpr int ARROW_DOWN = 3;
+using scene::ARROW_DOWN;
+using scene::ARROW_UP;
 const Color POPUP_SHADE(0.0f, 0.0f, 0.0f, 0.55f);
 // The row body is a plain rectangle of its tint, so the selection colours show as they are.
 const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
@@ -49,32 +77,9 @@ Object& Picture(platform::Scene& s, const std::string& name, Object* parent, Vec
     return o;
 }
 
-platform::Button& Arrow(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame) {
-    Object& o = scene::Widget(s, name, parent, pos, Vector2(36.0f, 36.0f));
-    scene::Sliced(o, "UI/Arrows", frame).type = platform::Image::Type::Simple;
-    return o.add<platform::Button>();
-}
-
 platform::Button& Button(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
                          const char* text, int fontSize = 20) {
     return scene::TextButton(s, name, parent, pos, size, text, fontSize, INK, Vector2(6.0f, 4.0f), "Text");
-}
-
-// A vertical or horizontal scrollbar with its handle.
-platform::Scrollbar& Bar(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
-                         platform::ValueBar::Direction dir) {
-    Object& bar = scene::Widget(s, name, parent, pos, size);
-    scene::Sliced(bar, "UI/ScrollTrack");
-    const bool vertical = dir == platform::ValueBar::Direction::TopToBottom;
-    Object& knob = scene::Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f),
-                                 vertical ? Vector2(size.x, 24.0f) : Vector2(24.0f, size.y));
-    scene::Sliced(knob, "UI/ScrollHandle");
-    auto& scrollbar = bar.add<platform::Scrollbar>();
-    scrollbar.direction = dir;
-    scrollbar.handle = knob.selfHandle();
-    scrollbar.size = 0.15f;
-    scrollbar.placeHandle();
-    return scrollbar;
 }
 
 void BuildItemInfo(platform::Scene& s, Object& window, MenuClass& menu) {
@@ -146,7 +151,7 @@ void BuildItemConfirm(platform::Scene& s, Object& window, MenuClass& menu) {
     Button(s, "More_Btn", &panel, Vector2(150.0f, 10.0f), Vector2(70.0f, 54.0f), ">", 26)
         .addClickHandler([&box] { box.More(); });
 
-    Bar(s, "Ptr_ScrollBar", &panel, Vector2(0.0f, -50.0f), Vector2(370.0f, 22.0f), platform::ValueBar::Direction::LeftToRight)
+    scene::ListScrollbar(s, "Ptr_ScrollBar", &panel, Vector2(0.0f, -50.0f), Vector2(370.0f, 22.0f), platform::ValueBar::Direction::LeftToRight)
         .addChangeHandler([&box](float) { box.Slider(); });
     box.Ptr_ScrollBar = panel.findChild("Ptr_ScrollBar");
 
@@ -214,10 +219,10 @@ Object& MakeItemList(platform::Scene& s, const std::string& name, int rows, Obje
     layout.paddingTop = ITEM_ROW_GAP / 2.0f;
     items.Ptr_ItemBox = &box;
 
-    Arrow(s, "Btn_Up", &list, Vector2(barX, boxH / 2.0f - 18.0f), ARROW_UP).addClickHandler([&items] { items.UpButton(); });
-    Arrow(s, "Btn_Down", &list, Vector2(barX, -boxH / 2.0f + 18.0f), ARROW_DOWN)
+    scene::ListArrow(s, "Btn_Up", &list, Vector2(barX, boxH / 2.0f - 18.0f), ARROW_UP).addClickHandler([&items] { items.UpButton(); });
+    scene::ListArrow(s, "Btn_Down", &list, Vector2(barX, -boxH / 2.0f + 18.0f), ARROW_DOWN)
         .addClickHandler([&items] { items.DownButton(); });
-    Bar(s, "Slider", &list, Vector2(barX, 0.0f), Vector2(20.0f, boxH - 84.0f), platform::ValueBar::Direction::TopToBottom)
+    scene::ListScrollbar(s, "Slider", &list, Vector2(barX, 0.0f), Vector2(20.0f, boxH - 84.0f), platform::ValueBar::Direction::TopToBottom)
         .addChangeHandler([&items](float) { items.MoveSlider(); });
     items.Slider = list.findChild("Slider");
 

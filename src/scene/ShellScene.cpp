@@ -155,6 +155,7 @@ GameEngine& BuildGameScene(platform::Scene& s) {
     BuildWindows(s, root, menu);
     BuildItemWindows(s, root, menu);
     BuildTradeWindows(s, root, menu);
+    BuildSpellWindows(s, root, menu);
     BuildBattlefield(s, root, menu);
     BuildUnitGFX(s, root);
     BuildMapView(s, root, menu);

@@ -136,6 +136,7 @@ void BuildPartyBar(platform::Scene& s, MenuClass& menu) {
     buttons.setActive(false);
     party.PartyBar = &bar;
     party.Buttons = &buttons;
+    BuildPartyBoxes(s, party, bar);
     window.setActive(false);
     menu.Window_Party = &window;
 }

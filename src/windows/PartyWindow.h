@@ -1,11 +1,13 @@
 #pragma once
-// The party bar along the lower edge of the map screen. It slides open and closed; the member
-// boxes, the gold text, selection and swipes come with the party-bar work.
+// The party bar along the lower edge of the map screen: one box per member, the gold, and the
+// button row. It slides open and closed by a vertical swipe; a box click selects a member for
+// the shop or church, names the target of a waiting map cast, or opens the unit window.
 #include <memory>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/Object.h"
+#include "platform/PointerEvents.h"
 #include "platform/Vec.h"
 
 class SpellInfoClass;
@@ -38,13 +40,25 @@ public:
     void Open(bool instant, bool inshop, int select);
     void Close(bool instant);
     void SetButtonsActive(bool active);
-    // Boxes shown for the members there are; the bars come with the party-bar work.
+    bool IsOpen() const { return is_Open; }
+    void PassSpellInfo(std::shared_ptr<SpellInfoClass> info) { spellinfo = std::move(info); }
     void RefreshBoxes();
     void ResetBoxColors();
-    bool IsOpen() const { return is_Open; }
+    void ClickUnitButton(int b);
+    void CloseUnitWindow();
+    int CheckForSwipe() const;
+    // The pointer handlers, bound in the scene to the area that takes the swipes.
+    void OnPointerDown(platform::PointerEventData& data);
+    void OnPointerUp(platform::PointerEventData& data);
+    void OnBeginDrag(platform::PointerEventData& data);
+    void OnDrag(platform::PointerEventData& data);
+    void OnEndDrag(platform::PointerEventData& data);
     void Update(float dt) override;
 
 private:
     void SetBackground(bool on);
     void SetBarY(float y);
+    void Pulse(float dt);
+    void SetBoxColor(int b, platform::Color c);
+    int MemberCount() const;
 };

@@ -1,46 +1,335 @@
 #include "windows/SpellsWindow.h"
 
-#include "combat/CombatEngine.h"
-#include "model/SkillClass.h"
-#include "model/SpellInfoClass.h"
-#include "platform/Scene.h"
+#include <algorithm>
+#include <string>
+
+#include "model/UnitClass.h"
+#include "model/UsefulFunctions.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/ValueBar.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "tables/SkillLUTClass.h"
-#include "windows/PartyWindow.h"
+#include "windows/ItemDrag.h"
+#include "windows/ListBlink.h"
+#include "windows/ListScroll.h"
+#include "windows/WindowHelpers.h"
 
-void SpellsWindow::Load(bool /*resetpositions*/, bool /*combat*/, std::shared_ptr<UnitClass> /*Ptr_U*/,
-                        int /*p_unitindex*/, Ptr_CloseFunc Ptr_C) {
+namespace {
+
+void Show(platform::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+const platform::Color PRESSED_TINT(1.0f, 0.9f, 0.7f, 1.0f);
+const platform::Color GREY(0.5f, 0.5f, 0.5f, 1.0f);
+constexpr float EDGE_SCROLL_STEP = 0.1f;
+constexpr int AI_ROWS_WITH_LISTENER = 4;  // every row, the fourth included
+
+void SetImageColor(platform::Object* o, platform::Color c) {
+    if (auto* image = o ? o->get<platform::Image>() : nullptr) image->color = c;
+}
+
+void SetButtonEnabled(platform::Object* o, bool on) {
+    if (auto* button = o ? o->get<platform::Button>() : nullptr) button->enabled = on;
+}
+
+void SetTextColor(platform::Object* o, platform::Color c) {
+    if (auto* label = windows::LabelOf(o)) label->color = c;
+}
+
+}  // namespace
+
+void SpellsWindow::Load(bool resetpositions, bool combat, std::shared_ptr<UnitClass> Ptr_U, int p_unitindex,
+                        Ptr_CloseFunc Ptr_C) {
+    // The arguments come before the scrollbar reset: the refresh the reset fires must list the
+    // new unit, never the previous one, which may be gone.
+    incombat = combat;
+    Ptr_Unit = std::move(Ptr_U);
+    playerunitindex = p_unitindex;
     Ptr_Close = std::move(Ptr_C);
-    // The opener's callback is read when the window closes: the window may be loaded again first.
-    closing_.ShowThenClose(object(), [this] {
-        if (Ptr_CloseFunc close = Ptr_Close) close();
-    });
+    draggingitem = -1;
+    presseditem = -1;
+    if (!initialized) {
+        initialized = true;
+        Ptr_SkillLUT = GameEngine::Ptr_SkillLUT;
+        if (auto* image = Cast_Btn ? Cast_Btn->get<platform::Image>() : nullptr) Cast_OrigColor = image->color;
+        for (int n = 0; n < ROWS; ++n) MakeSpellSlot(n);
+    }
+    MenuClass::SetWindowEnabled(object(), true, true);
+    inputenabled_ = true;
+    if (resetpositions) {
+        selectedbutton = 0;
+        index = 0;
+        SetSliderValue(0.0f);
+    }
+    RefreshButtons();
+}
+
+void SpellsWindow::MakeSpellSlot(int n) {
+    if (Ptr_SpellSlotObj == nullptr) return;
+    platform::Object& row = GameEngine::MakeCopyOfObj(*Ptr_SpellSlotObj);
+    row.setName("SpellSlot - " + std::to_string(n));
+    row.setParent(Ptr_SpellBox, false);
+    row.setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
+    row.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    SpellButtons[static_cast<std::size_t>(n)] = &row;
+    if (auto* drop = row.get<ItemDrop>()) drop->button = n;
+    auto* drag = row.get<ItemDrag>();
+    if (drag == nullptr) return;
+    drag->Init(n);
+    drag->SetFunctions([this](int b) { ClickButton(b); }, nullptr, [this](int b) { DragSpell(b); },
+                       [this](int b) { PressSpell(b); }, [this](int b) { SwapDragSpellWithButton(b); },
+                       [this] { StopPressingSpell(); }, [this] { StopDraggingSpell(); });
+    // The fourth row gets the same listener as the others: its button shows the flag too.
+    if (n < AI_ROWS_WITH_LISTENER) {
+        if (auto* ai = drag->Ptr_AIButton ? drag->Ptr_AIButton->get<platform::Button>() : nullptr) {
+            ai->addClickHandler([this, n] { ClickAIButton(n); });
+        }
+    }
+}
+
+ItemDrag* SpellsWindow::Row(int b) const {
+    if (b < 0 || b >= ROWS) return nullptr;
+    platform::Object* o = SpellButtons[static_cast<std::size_t>(b)];
+    return o ? o->get<ItemDrag>() : nullptr;
+}
+
+bool SpellsWindow::SlotShown(int b) const {
+    if (b < 0 || b >= ROWS) return false;
+    platform::Object* o = SpellButtons[static_cast<std::size_t>(b)];
+    return o && o->activeSelf();
 }
 
 void SpellsWindow::SetPos(platform::Vector2 pos) {
-    if (Ptr_Background) Ptr_Background->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
+    if (Ptr_BackgroundObj) Ptr_BackgroundObj->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
 }
 
-void SpellsWindow::Update(float /*dt*/) {
-    closing_.Poll(scene().frameCount());
+void SpellsWindow::SetInputEnabled(bool on) {
+    inputenabled_ = on;
+    MenuClass::SetWindowEnabled(object(), true, on);
+    for (int b = 0; b < ROWS; ++b) {
+        if (ItemDrag* r = Row(b)) r->SetFreezeInput(!on);
+    }
 }
 
-void SpellsWindow::CastSpell(std::shared_ptr<SpellInfoClass> info, bool combat) {
-    if (!info || !info->spell) return;
-    MenuClass& menu = *GameEngine::Ptr_MenuControl;
-    if (combat) {
-        if (info->type == SpellInfoClass::TYPE_ITEM) {
-            MenuClass::SetWindowEnabled(*menu.Window_Backpack, false, false);
-            MenuClass::SetWindowEnabled(*menu.Window_ItemInfo, false, false);
+void SpellsWindow::RefreshButtons() {
+    Show(Sort_Btn, false);
+    Show(Cast_Btn, false);
+    for (int b = 0; b < ROWS; ++b) {
+        Show(SpellButtons[static_cast<std::size_t>(b)], false);
+        if (ItemDrag* r = Row(b)) r->ResetColor();
+    }
+    SpellList.clear();
+    if (Ptr_Unit && Ptr_SkillLUT) SpellList = Ptr_Unit->GetValidSpellList(incombat, *Ptr_SkillLUT);
+    const int count = CountSpells();
+    index = std::clamp(index, 0, ListScroll::ScrollRange(count, ROWS));
+    Show(Sort_Btn, count > 0);
+    selectedbutton = count == 0 ? -1 : std::min(std::max(selectedbutton, 0), count - 1);
+    if (selectedbutton != -1) {
+        Show(Cast_Btn, true);
+        bool usable = true;
+        const int p = index + selectedbutton;
+        if (p < count) usable = Ptr_Unit->CanUseSkill(*SpellList[static_cast<std::size_t>(p)], incombat, true, *Ptr_SkillLUT);
+        platform::Object* text = Cast_Btn ? Cast_Btn->findChild("Text") : nullptr;
+        SetButtonEnabled(Cast_Btn, usable);
+        SetImageColor(Cast_Btn, usable ? Cast_OrigColor : GREY);
+        SetTextColor(text, usable ? platform::Color::white() : GREY);
+    }
+    Show(Slider, count > ROWS);
+    for (int s = 0; s < ROWS; ++s) {
+        const int p = index + s;
+        ItemDrag* row = Row(s);
+        if (p >= count || row == nullptr) continue;
+        Show(SpellButtons[static_cast<std::size_t>(s)], true);
+        Show(row->Ptr_Button, true);
+        row->ResetColor();
+        row->SetSpell(p, SpellList[static_cast<std::size_t>(p)], *Ptr_Unit, incombat, *Ptr_SkillLUT);
+        if (p == draggingitem) Show(row->Ptr_Button, false);
+        if (p == presseditem) row->SetColor(PRESSED_TINT);
+    }
+}
+
+void SpellsWindow::ClickButton(int b) {
+    if (!inputenabled_ || !windows::ButtonReady(Done_Btn) || !SlotShown(b)) return;
+    if (b == selectedbutton) {
+        const std::shared_ptr<SkillClass>& skill = SpellList[static_cast<std::size_t>(index + b)];
+        if (Ptr_Unit->CanUseSkill(*skill, incombat, true, *Ptr_SkillLUT)) {
+            windows::PlaySound(windows::SOUND_CLICK);
+            auto info = std::make_shared<SpellInfoClass>();
+            info->type = SpellInfoClass::TYPE_SPELL;
+            info->Ptr_Unit = Ptr_Unit.get();
+            info->CalcStats(false, skill, Ptr_Unit.get());
+            selectedbutton = b;
+            CastSpell(info, incombat);
+            return;
         }
-        MenuClass::SetWindowEnabled(object(), false, false);
-        if (GameEngine::Ptr_CombatEngine) GameEngine::Ptr_CombatEngine->PlayerCastSpell(info);
-        return;
+        windows::PlaySound(windows::SOUND_REFUSE);
     }
-    const int targets = GameEngine::Ptr_SkillLUT ? GameEngine::Ptr_SkillLUT->Row(info->spell->type).targets : 0;
-    if (targets == SkillLUTClass::TARGETS_ALLIES_IN_RANGE || targets == SkillLUTClass::TARGETS_EMPTY_BATTLE_HEX) {
-        menu.OpenWindow(MenuClass::MenuType::WINDOW_SELECTPARTYUNIT, true);
-        if (auto* party = menu.Window_Party->get<PartyWindow>()) party->spellinfo = info;
+    selectedbutton = b;
+    RefreshButtons();
+}
+
+void SpellsWindow::ClickAIButton(int b) {
+    if (!SlotShown(b)) return;
+    SkillClass& skill = *SpellList[static_cast<std::size_t>(index + b)];
+    const std::string& name = Ptr_SkillLUT->Row(skill.type).name;
+    std::string message;
+    if (skill.AI == 1) {
+        skill.AI = 0;
+        message = "The AI CAN'T use " + name;
+    } else {
+        skill.AI = 1;
+        message = "The AI CAN use " + name;
     }
+    const float x = Ptr_BackgroundObj ? Ptr_BackgroundObj->localPosition().x : 0.0f;
+    if (GameEngine::Ptr_GameEngine) GameEngine::Ptr_GameEngine->FlashText(message, platform::Vector2(x, -250.0f), 15);
+    windows::PlaySound(windows::SOUND_CLICK);
+    RefreshButtons();
+}
+
+void SpellsWindow::Sort() {
+    windows::PlaySound(windows::SOUND_CLICK);
+    if (Ptr_Unit) Ptr_Unit->ResetSpellOrder();
+    RefreshButtons();
+}
+
+void SpellsWindow::Close() {
+    windows::PlaySound(windows::SOUND_CLICK);
+    MenuClass::SetWindowEnabled(object(), false, false);
+    if (Ptr_CloseFunc close = Ptr_Close) close();
+}
+
+void SpellsWindow::SetSliderValue(float v) {
+    if (auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr) bar->setValue(v);
+}
+
+int SpellsWindow::GetIndexForSliderPos() const {
+    const auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr;
+    return ListScroll::FirstVisibleEntry(bar ? bar->value() : 0.0f, CountSpells(), ROWS);
+}
+
+void SpellsWindow::MoveSlider() {
+    index = GetIndexForSliderPos();
+    RefreshButtons();
+}
+
+void SpellsWindow::SliderBtn(bool up, bool soundyes) {
+    const int count = CountSpells();
+    if (count == 0) return;
+    if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
+    if (up) {
+        if (--selectedbutton < 0) {
+            selectedbutton = 0;
+            --index;
+        }
+    } else if (++selectedbutton > ROWS - 1) {
+        selectedbutton = ROWS - 1;
+        ++index;
+    }
+    index = std::clamp(index, 0, ListScroll::ScrollRange(count, ROWS));
+    SetSliderValue(ListScroll::ValueForIndex(index, count, ROWS));
+    RefreshButtons();
+}
+
+void SpellsWindow::PressSpell(int b) {
+    presseditem = index + b;
+    RefreshButtons();
+}
+
+void SpellsWindow::StopPressingSpell() {
+    presseditem = -1;
+    RefreshButtons();
+}
+
+void SpellsWindow::DragSpell(int b) {
+    draggingitem = index + b;
+    RefreshButtons();
+}
+
+void SpellsWindow::StopDraggingSpell() {
+    draggingitem = -1;
+    RefreshButtons();
+}
+
+void SpellsWindow::SwapDragSpellWithButton(int b) {
+    if (b == -1 || draggingitem == -1) return;
+    const int t = index + b;  // the list may have scrolled during the drag
+    const int count = CountSpells();
+    if (t == draggingitem || t < 0 || t >= count || draggingitem >= count) return;
+    std::swap(SpellList[static_cast<std::size_t>(t)]->order, SpellList[static_cast<std::size_t>(draggingitem)]->order);
+}
+
+bool SpellsWindow::DragButton(platform::Vector2 position) {
+    const float half = Ptr_SpellBox ? platform::RectTransform::of(*Ptr_SpellBox).height() / 2.0f : 0.0f;
+    if (position.y > half) {
+        SliderBtn(true, false);
+        return true;
+    }
+    if (position.y < -half) {
+        SliderBtn(false, false);
+        return true;
+    }
+    return false;
+}
+
+bool SpellsWindow::HandleKeys() {
+    const auto& in = platform::Input::shared();
+    if (in.keyPressed(SDLK_UP) || in.keyPressed(SDLK_PAGEUP)) {
+        SliderBtn(true, true);
+    } else if (in.keyPressed(SDLK_DOWN) || in.keyPressed(SDLK_PAGEDOWN)) {
+        SliderBtn(false, true);
+    } else if ((in.keyPressed(SDLK_r) || in.keyPressed(SDLK_s)) && windows::ButtonReady(Sort_Btn)) {
+        Sort();
+    } else if ((in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_u)) && Cast_Btn && Cast_Btn->activeSelf()) {
+        ClickButton(selectedbutton);
+    } else if (in.keyPressed(SDLK_a)) {
+        ClickAIButton(selectedbutton);
+    } else if (in.keyPressed(SDLK_ESCAPE) || in.keyPressed(SDLK_SPACE)) {
+        Close();
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (in.keyPressed(static_cast<SDL_Keycode>('1' + i)) || in.keyPressed(static_cast<SDL_Keycode>(SDLK_KP_1 + i))) {
+                ClickButton(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+void SpellsWindow::Update(float dt) {
+    if (Done_Btn == nullptr || !Done_Btn->activeInHierarchy() || !inputenabled_) return;
+    if (Ptr_Unit) {
+        const SkillClass* energy = Ptr_Unit->Skill(SkillLUTClass::ENERGY);
+        windows::SetLabel(Ptr_MagicText,
+                          "MAGIC " + std::to_string(energy ? energy->GetCurrent() / 10 : 0));
+    }
+    if (HandleKeys()) return;
+    Timer_scroll += dt;
+    if (Timer_scroll > EDGE_SCROLL_STEP) {
+        Timer_scroll = 0.0f;
+        for (int b = 0; b < ROWS; ++b) {
+            if (ItemDrag* r = Row(b); r != nullptr && r->isdragging) DragButton(r->GetCopyPosition());
+        }
+    }
+    const float wheel = platform::Input::shared().scrollDelta();
+    if (wheel > 0.0f) {
+        SliderBtn(true, false);
+    } else if (wheel < 0.0f) {
+        SliderBtn(false, false);
+    }
+    Blink(dt);
+}
+
+void SpellsWindow::Blink(float dt) {
+    if (selectedbutton == -1) return;
+    ItemDrag* row = Row(selectedbutton);
+    const platform::Color c =
+        windows::ListBlink{BflashColor, bflash_updown, bflash_timer, bflash_timerMAX}.Step(dt, row ? row->origcolor : platform::Color::white());
+    if (row) row->SetColor(c);
 }

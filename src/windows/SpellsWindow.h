@@ -1,32 +1,97 @@
 #pragma once
-// The spells window and casting outside battle. Its contents come with the window's own work;
-// until then it shows itself and closes again on its next frame.
+// The spell list of one unit (four rows: select, cast, reorder by drag, sort, the AI permission)
+// and the casts it starts: handed to the battle controller in battle, carried out on the party
+// at once on the map with the presentation queued on the map's event queue.
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "model/ByteColor.h"
+#include "model/SkillClass.h"
+#include "model/SpellInfoClass.h"
+#include "platform/Color.h"
 #include "platform/Object.h"
 #include "platform/Vec.h"
-#include "windows/NextFrameCallback.h"
 
-class SpellInfoClass;
+class CombatUnitClass;
+class ItemDrag;
+class SkillLUTClass;
 class UnitClass;
 
 class SpellsWindow : public platform::Behaviour {
 public:
     using Ptr_CloseFunc = std::function<void()>;
+    static constexpr int ROWS = 4;
 
     // Set in the scene.
-    platform::Object* Ptr_Background = nullptr;
+    platform::Object* Ptr_BackgroundObj = nullptr;
+    platform::Object* Done_Btn = nullptr;
+    platform::Object* Sort_Btn = nullptr;
+    platform::Object* Cast_Btn = nullptr;
+    platform::Object* Ptr_SpellSlotObj = nullptr;
+    platform::Object* Ptr_SpellBox = nullptr;
+    platform::Object* Ptr_MagicText = nullptr;
+    platform::Object* Slider = nullptr;
 
+    std::vector<platform::Object*> SpellButtons = std::vector<platform::Object*>(ROWS, nullptr);
+    ByteColor BflashColor{103, 81, 221, 255};
+    bool bflash_updown = true;
+    float bflash_timer = 0.0f;
+    float bflash_timerMAX = 0.2f;
     Ptr_CloseFunc Ptr_Close;
+    bool initialized = false;
+    bool incombat = false;
+    std::shared_ptr<UnitClass> Ptr_Unit;
+    SkillLUTClass* Ptr_SkillLUT = nullptr;
+    int selectedbutton = 0;
+    int playerunitindex = -1;
+    platform::Color Cast_OrigColor = platform::Color::white();
+    float Timer_scroll = 0.0f;
+    std::vector<std::shared_ptr<SkillClass>> SpellList;
+    int index = 0;
+    int draggingitem = -1;
+    int presseditem = -1;
 
     void Load(bool resetpositions, bool combat, std::shared_ptr<UnitClass> Ptr_U, int p_unitindex, Ptr_CloseFunc Ptr_C);
     void SetPos(platform::Vector2 pos);
-    // Routes a prepared cast: in battle to the battle's aiming, on the map to the choice of a
-    // member. Carrying a cast out on the map comes with the casting work.
-    void CastSpell(std::shared_ptr<SpellInfoClass> info, bool combat);
+    void Close();
+    void Sort();
+    void ClickCast() { ClickButton(selectedbutton); }
+    void UpButton() { SliderBtn(true, true); }
+    void DownButton() { SliderBtn(false, true); }
+    void MoveSlider();
+    void ClickButton(int b);
+    void ClickAIButton(int b);
+    void PressSpell(int b);
+    void StopPressingSpell();
+    void DragSpell(int b);
+    void StopDraggingSpell();
+    void SwapDragSpellWithButton(int b);
+    void RefreshButtons();
+    int CountSpells() const { return static_cast<int>(SpellList.size()); }
+    // While a child list (the town gate) is open, the spell list shows but takes no input.
+    void SetInputEnabled(bool on);
+
+    // Casting (SpellsCasting.cpp).
+    void CastSpell(const std::shared_ptr<SpellInfoClass>& info, bool combat);
+    void ExecuteSpellMap(const std::shared_ptr<SpellInfoClass>& info);
+    void CancelTownGate();
+    // A battle revive waits for the unit window's list of the fallen; nothing calls these yet.
+    void CombatClickResurrectUnit(const std::shared_ptr<CombatUnitClass>& /*cmbtunit*/) {}
+    void CombatCancelResurrectUnit() {}
+
     void Update(float dt) override;
 
 private:
-    NextFrameCallback closing_;
+    void MakeSpellSlot(int n);
+    ItemDrag* Row(int b) const;
+    void SliderBtn(bool up, bool soundyes);
+    int GetIndexForSliderPos() const;
+    void SetSliderValue(float v);
+    bool DragButton(platform::Vector2 position);
+    bool SlotShown(int b) const;
+    bool HandleKeys();
+    void Blink(float dt);
+
+    bool inputenabled_ = true;
 };

@@ -1,16 +1,26 @@
 #pragma once
-// One member box of the party bar: the portrait, the name and the two bars. Filling the box
-// comes with the party-bar work.
+// One member box of the party bar: the portrait, the name and the health and energy bars, each
+// bar moved down behind its mask as the skill empties.
+#include <memory>
+
 #include "platform/Object.h"
+
+class UnitClass;
 
 class UnitBoxClass : public platform::Behaviour {
 public:
+    // How far a bar moves down from full to empty, in world units.
+    static constexpr float BAR_TRAVEL = -2.8f;
+
     // Set in the scene.
     platform::Object* Graphic = nullptr;
     platform::Object* Name = nullptr;
     platform::Object* HealthBar = nullptr;
     platform::Object* EnergyBar = nullptr;
 
-    // Redraws the bars for the unit shown; the box shows no unit yet.
-    void UpdateBars() {}
+    std::shared_ptr<UnitClass> Ptr_Unit;
+
+    void SetUnit(std::shared_ptr<UnitClass> Ptr_U);
+    // Redraws the bars for the unit shown; a box with no unit keeps its bars.
+    void UpdateBars();
 };

@@ -1,0 +1,224 @@
+#include "windows/TownWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/MapClass.h"
+#include "model/SaveDataClass.h"
+#include "overworld/MapEngine.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/ValueBar.h"
+#include "shell/GameEngine.h"
+#include "shell/MenuClass.h"
+#include "windows/ItemDrag.h"
+#include "windows/ListBlink.h"
+#include "windows/ListScroll.h"
+#include "windows/WindowHelpers.h"
+
+namespace {
+
+void Show(platform::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+const platform::Color PRESSED_TINT(1.0f, 0.9f, 0.7f, 1.0f);
+
+SaveDataClass* SaveData() {
+    MapEngine* map = GameEngine::Ptr_MapEngine;
+    return map ? map->SaveData.get() : nullptr;
+}
+
+}  // namespace
+
+void TownWindow::Load(std::shared_ptr<SpellInfoClass> spinf, Ptr_CastFunc Ptr_Ca, Ptr_CloseFunc Ptr_Cl) {
+    Ptr_Close = std::move(Ptr_Cl);
+    Ptr_Cast = std::move(Ptr_Ca);
+    index = 0;
+    selectedbutton = 0;
+    presseditem = -1;
+    castinfo = std::move(spinf);
+    if (!initialized) {
+        initialized = true;
+        for (int n = 0; n < ROWS; ++n) MakeTownSlot(n);
+    }
+    SetSliderValue(0.0f);
+    MenuClass::SetWindowEnabled(object(), true, true);
+    RefreshButtons();
+}
+
+void TownWindow::MakeTownSlot(int n) {
+    if (Ptr_TownSlotObj == nullptr) return;
+    platform::Object& row = GameEngine::MakeCopyOfObj(*Ptr_TownSlotObj);
+    row.setName("SpellSlot - " + std::to_string(n));
+    row.setParent(Ptr_TownBox, false);
+    row.setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
+    row.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    TownButtons[static_cast<std::size_t>(n)] = &row;
+    if (auto* drop = row.get<ItemDrop>()) drop->button = n;
+    if (auto* drag = row.get<ItemDrag>()) {
+        drag->Init(n);
+        drag->SetFunctions([this](int b) { ClickButton(b); }, nullptr, nullptr, [this](int b) { PressSpell(b); },
+                           nullptr, [this] { StopPressingSpell(); }, nullptr);
+        drag->dragenabled = false;
+    }
+}
+
+ItemDrag* TownWindow::Row(int b) const {
+    if (b < 0 || b >= ROWS) return nullptr;
+    platform::Object* o = TownButtons[static_cast<std::size_t>(b)];
+    return o ? o->get<ItemDrag>() : nullptr;
+}
+
+bool TownWindow::SlotShown(int b) const {
+    if (b < 0 || b >= ROWS) return false;
+    platform::Object* o = TownButtons[static_cast<std::size_t>(b)];
+    return o && o->activeSelf();
+}
+
+void TownWindow::SetPos(platform::Vector2 pos) {
+    if (Ptr_BackgroundObj) Ptr_BackgroundObj->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
+}
+
+void TownWindow::RefreshButtons() {
+    Show(Cast_Btn, false);
+    for (int b = 0; b < ROWS; ++b) {
+        Show(TownButtons[static_cast<std::size_t>(b)], false);
+        if (ItemDrag* r = Row(b)) r->ResetColor();
+    }
+    TownList.clear();
+    const SaveDataClass* save = SaveData();
+    if (save) {
+        for (int i = 0; i < static_cast<int>(save->Maps.size()); ++i) {
+            const MapClass& m = save->Maps[static_cast<std::size_t>(i)];
+            if (m.loaded() && m.is_town && m.visited) TownList.push_back(i);
+        }
+    }
+    const int count = CountTowns();
+    index = std::clamp(index, 0, ListScroll::ScrollRange(count, ROWS));
+    selectedbutton = count == 0 ? -1 : std::min(std::max(selectedbutton, 0), count - 1);
+    if (selectedbutton != -1) {
+        Show(Cast_Btn, true);
+        if (auto* button = Cast_Btn ? Cast_Btn->get<platform::Button>() : nullptr) button->enabled = true;
+        if (auto* image = Cast_Btn ? Cast_Btn->get<platform::Image>() : nullptr) image->color = platform::Color::white();
+        if (auto* text = windows::LabelOf(Cast_Btn ? Cast_Btn->findChild("Text") : nullptr)) text->color = platform::Color::white();
+    }
+    Show(Slider, count > ROWS);
+    for (int s = 0; s < ROWS; ++s) {
+        const int p = index + s;
+        ItemDrag* row = Row(s);
+        if (p >= count || row == nullptr) continue;
+        Show(TownButtons[static_cast<std::size_t>(s)], true);
+        Show(row->Ptr_Button, true);
+        row->ResetColor();
+        const int town = TownList[static_cast<std::size_t>(p)];
+        row->SetTown(save->Maps[static_cast<std::size_t>(town)].town_name, town);
+        if (p == presseditem) row->SetColor(PRESSED_TINT);
+    }
+}
+
+void TownWindow::ClickButton(int b) {
+    if (!windows::ButtonReady(Done_Btn) || !SlotShown(b)) return;
+    if (b == selectedbutton) {
+        windows::PlaySound(windows::SOUND_CLICK);
+        GateToTown(TownList[static_cast<std::size_t>(index + b)]);
+    }
+    selectedbutton = b;
+}
+
+void TownWindow::GateToTown(int town) {
+    const SaveDataClass* save = SaveData();
+    if (!castinfo || save == nullptr || town < 0 || town >= static_cast<int>(save->Maps.size())) return;
+    const MapClass& m = save->Maps[static_cast<std::size_t>(town)];
+    castinfo->target = town;
+    castinfo->x = m.town_x;
+    castinfo->y = m.town_y;
+    windows::PlaySound(windows::SOUND_CLICK);
+    if (Ptr_CastFunc cast = Ptr_Cast) cast(castinfo);
+}
+
+void TownWindow::Close() {
+    windows::PlaySound(windows::SOUND_CLICK);
+    if (Ptr_CloseFunc close = Ptr_Close) close();
+}
+
+void TownWindow::SetSliderValue(float v) {
+    if (auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr) bar->setValue(v);
+}
+
+int TownWindow::GetIndexForSliderPos() const {
+    const auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr;
+    return ListScroll::FirstVisibleEntry(bar ? bar->value() : 0.0f, CountTowns(), ROWS);
+}
+
+void TownWindow::MoveSlider() {
+    index = GetIndexForSliderPos();
+    RefreshButtons();
+}
+
+void TownWindow::SliderBtn(bool up, bool soundyes) {
+    const int count = CountTowns();
+    if (count == 0) return;
+    if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
+    if (up) {
+        if (--selectedbutton < 0) {
+            selectedbutton = 0;
+            --index;
+        }
+    } else if (++selectedbutton > ROWS - 1) {
+        selectedbutton = ROWS - 1;
+        ++index;
+    }
+    index = std::clamp(index, 0, ListScroll::ScrollRange(count, ROWS));
+    SetSliderValue(ListScroll::ValueForIndex(index, count, ROWS));
+    RefreshButtons();
+}
+
+void TownWindow::PressSpell(int b) {
+    presseditem = index + b;
+    RefreshButtons();
+}
+
+void TownWindow::StopPressingSpell() {
+    presseditem = -1;
+    RefreshButtons();
+}
+
+bool TownWindow::HandleKeys() {
+    const auto& in = platform::Input::shared();
+    if (in.keyPressed(SDLK_UP) || in.keyPressed(SDLK_PAGEUP)) {
+        SliderBtn(true, true);
+    } else if (in.keyPressed(SDLK_DOWN) || in.keyPressed(SDLK_PAGEDOWN)) {
+        SliderBtn(false, true);
+    } else if ((in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_u)) && Cast_Btn && Cast_Btn->activeSelf()) {
+        ClickButton(selectedbutton);
+    } else if (in.keyPressed(SDLK_ESCAPE) || in.keyPressed(SDLK_SPACE)) {
+        Close();
+    } else {
+        for (int i = 0; i < ROWS; ++i) {
+            if (in.keyPressed(static_cast<SDL_Keycode>('1' + i)) || in.keyPressed(static_cast<SDL_Keycode>(SDLK_KP_1 + i))) {
+                ClickButton(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+void TownWindow::Update(float dt) {
+    if (Done_Btn == nullptr || !Done_Btn->activeInHierarchy()) return;
+    if (HandleKeys()) return;
+    const float wheel = platform::Input::shared().scrollDelta();
+    if (wheel > 0.0f) {
+        SliderBtn(true, false);
+    } else if (wheel < 0.0f) {
+        SliderBtn(false, false);
+    }
+    if (selectedbutton == -1) return;
+    ItemDrag* row = Row(selectedbutton);
+    const platform::Color c = windows::ListBlink{BflashColor, bflash_updown, bflash_timer, bflash_timerMAX}.Step(
+        dt, row ? row->origcolor : platform::Color::white());
+    if (row) row->SetColor(c);
+}
