@@ -90,6 +90,8 @@ void Disable(platform::Object* w) {
 }  // namespace
 
 void SpellsWindow::CastSpell(const std::shared_ptr<SpellInfoClass>& info, bool combat) {
+    // The backpack may cast before the spell list was ever opened.
+    if (Ptr_SkillLUT == nullptr) Ptr_SkillLUT = GameEngine::Ptr_SkillLUT;
     if (!info || !info->spell || Ptr_SkillLUT == nullptr) return;
     MenuClass& menu = *GameEngine::Ptr_MenuControl;
     const int skill = info->spell->type;
@@ -135,6 +137,7 @@ void SpellsWindow::CancelTownGate() {
 
 void SpellsWindow::ExecuteSpellMap(const std::shared_ptr<SpellInfoClass>& info) {
     MapEngine* map = GameEngine::Ptr_MapEngine;
+    if (Ptr_SkillLUT == nullptr) Ptr_SkillLUT = GameEngine::Ptr_SkillLUT;
     if (!info || !info->spell || map == nullptr || !map->SaveData || Ptr_SkillLUT == nullptr) return;
     PartyClass& party = *map->SaveData->PlayerParty;
     auto& members = party.members;
