@@ -10,6 +10,7 @@
 #include "tables/SkillLUTClass.h"
 #include "shell/SoundClass.h"
 #include "windows/BackpackWindow.h"
+#include "windows/SpellsWindow.h"
 #include "windows/YesNoWindow.h"
 
 namespace {
@@ -270,9 +271,10 @@ TEST_F(PhaseTest, PreTurnPoisonsAndRegeneratesWithRisingTexts) {
 
 TEST_F(PhaseTest, WindowsOpenedFromBattleReportBack) {
     ActAs(2);
-    // The spells window closes again on its next frame, the backpack when the player leaves it:
-    // back to the turn start.
+    // Closing the spell list or the backpack goes back to the turn start.
     combat().SetPhase(CombatEngine::PHASE_SELECTSPELL, 2);
+    ASSERT_TRUE(menu().Window_Spells->activeSelf());
+    menu().Window_Spells->get<SpellsWindow>()->Close();
     EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_MOVEUNIT, 5));
     combat().SetPhase(CombatEngine::PHASE_OPENBACKPACK, 2);
     ASSERT_TRUE(menu().Window_Backpack->activeSelf());

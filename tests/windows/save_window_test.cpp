@@ -170,6 +170,8 @@ TEST_F(SaveWindowTest, SlotPathsOnTheDesktopAndElsewhere) {
 
 TEST_F(SaveWindowTest, APlayedGameComesBackWholeWithItsSharingKept) {
     map().SaveData = played::Make();
+    // The party bar refreshes the members' stats when the map opens after the load.
+    for (auto& m : map().SaveData->PlayerParty->members) m->RefreshStats();
     const std::string before = Printed(*map().SaveData);
     SaveThroughWindow(1, "Lake Camp");
     EXPECT_EQ(Message(), "SAVE SUCCESSFUL.");
