@@ -23,11 +23,12 @@ using platform::Vector3;
 
 constexpr int BOXES = 4;
 constexpr float BOX_W = 3.4f;
-constexpr float BOX_H = 2.5f;
+constexpr float BOX_H = 2.2f;
 constexpr float BOX_STEP = 3.6f;
-constexpr float BOX_Y = 0.3f;
+constexpr float BOX_Y = 0.85f;
 constexpr float BAR_W = 0.3f;
-constexpr float BAR_H = 2.0f;
+constexpr float BAR_H = 1.6f;
+constexpr float BAR_Y = 0.2f;
 constexpr float PIXELS_PER_UNIT = 10.0f;
 const Color HEALTH_COLOR(0.85f, 0.2f, 0.2f, 1.0f);
 const Color ENERGY_COLOR(0.25f, 0.45f, 0.95f, 1.0f);
@@ -52,7 +53,7 @@ platform::SpriteRenderer& Sprite(Object& o, std::shared_ptr<platform::Sprite> sp
 platform::WorldText& Text(Object& o, int fontSize, Color c, int order) {
     auto& t = o.add<platform::WorldText>();
     t.fontSize = fontSize;
-    t.characterSize = 0.1f;
+    t.characterSize = 0.3f;
     t.color = c;
     t.setSorting("GUI", order);
     return t;
@@ -61,7 +62,7 @@ platform::WorldText& Text(Object& o, int fontSize, Color c, int order) {
 // One bar: a dark back, and the bar itself moved down behind its mask as the skill empties.
 Object& Bar(platform::Scene& s, const char* name, Object& box, float x, Color c) {
     Object& holder = s.create(std::string(name) + "Mask", &box);
-    holder.setLocalPosition(Vector3(x, 0.0f, 0.0f));
+    holder.setLocalPosition(Vector3(x, BAR_Y, 0.0f));
     auto& mask = holder.add<platform::SpriteMask>();
     mask.size = Vector2(BAR_W, BAR_H);
     mask.backSortingOrder = 2;
@@ -88,11 +89,11 @@ void BuildPartyBoxes(platform::Scene& s, PartyWindow& party, Object& bar) {
     swipes.onEndDrag = [&party](platform::PointerEventData& d) { party.OnEndDrag(d); };
 
     Object& gold = s.create("Gold", &bar);
-    gold.setLocalPosition(Vector3(5.6f, 1.78f, 0.0f));
-    Text(gold, 5, Color(1.0f, 0.85f, 0.35f, 1.0f), 3);
+    gold.setLocalPosition(Vector3(5.9f, 2.45f, 0.0f));
+    Text(gold, 22, Color(1.0f, 0.85f, 0.35f, 1.0f), 3);
     Object& caption = s.create("GoldCaption", &bar);
-    caption.setLocalPosition(Vector3(4.3f, 1.78f, 0.0f));
-    Text(caption, 4, Color(1.0f, 0.85f, 0.35f, 1.0f), 3).text = "GOLD";
+    caption.setLocalPosition(Vector3(4.1f, 2.45f, 0.0f));
+    Text(caption, 18, Color(1.0f, 0.85f, 0.35f, 1.0f), 3).text = "GOLD";
     party.Gold = &gold;
 
     for (int i = 0; i < BOXES; ++i) {
@@ -101,12 +102,12 @@ void BuildPartyBoxes(platform::Scene& s, PartyWindow& party, Object& bar) {
         Sprite(box, Rect(Vector2(BOX_W, BOX_H)), party.oldboxcolor, 1);
         auto& unitbox = box.add<UnitBoxClass>();
         Object& portrait = s.create("Graphic", &box);
-        portrait.setLocalPosition(Vector3(-0.55f, 0.25f, 0.0f));
-        portrait.setLocalScale(Vector3(1.4f, 1.4f, 1.0f));
+        portrait.setLocalPosition(Vector3(-0.7f, 0.3f, 0.0f));
+        portrait.setLocalScale(Vector3(1.1f, 1.1f, 1.0f));
         Sprite(portrait, nullptr, Color::white(), 4);
         unitbox.Graphic = &portrait;
         Object& name = s.create("Name", &box);
-        Text(name, 4, Color::white(), 5);
+        Text(name, 18, Color::white(), 5);
         unitbox.Name = &name;
         unitbox.HealthBar = &Bar(s, "HealthBar", box, 0.95f, HEALTH_COLOR);
         unitbox.EnergyBar = &Bar(s, "EnergyBar", box, 1.35f, ENERGY_COLOR);

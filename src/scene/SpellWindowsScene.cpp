@@ -43,7 +43,7 @@ Object& Button(platform::Scene& s, const char* name, Object* parent, Vector2 pos
 
 // A spell row: its number, the name on its own tinted plate (grey when it cannot be cast), the
 // skill level, the cost and the AI switch. A town row uses the number and the name only.
-Object& MakeListRow(platform::Scene& s, const std::string& name, Object* gui) {
+Object& MakeListRow(platform::Scene& s, const std::string& name, Object* gui, bool townrow) {
     Object& row = s.create(name);
     platform::RectTransform::of(row).setSize(Vector2(ROW_W, ROW_H));
     auto& drag = row.add<ItemDrag>();
@@ -65,8 +65,12 @@ Object& MakeListRow(platform::Scene& s, const std::string& name, Object* gui) {
     Object& ai = scene::TextButton(s, "Ptr_AIButton", &body, Vector2(192.0f, 0.0f), Vector2(32.0f, 46.0f), "AI", 14,
                                    PAPER, Vector2(2.0f, 2.0f), "Text")
                      .object();
-    scene::Panel(ai, Color::white());
     drag.Ptr_AIButton = &ai;
+    if (townrow) {
+        for (Object* o : {drag.Ptr_SkillLevel, drag.Ptr_Magic, &ai, body.findChild("LevelCaption"), body.findChild("MagicCaption")}) {
+            if (o) o->setActive(false);
+        }
+    }
     return row;
 }
 
@@ -97,16 +101,11 @@ ListParts MakeList(platform::Scene& s, Object& panel, W& window, int rows, bool 
     Object& gui = scene::Widget(s, "Ptr_GUI", &panel, Vector2(boxX, 10.0f), Vector2(ROW_W, boxH));
     Object& templates = s.create("Templates", &panel);
     templates.setActive(false);
-    Object& row = MakeListRow(s, townrow ? "Ptr_TownSlotObj" : "Ptr_SpellSlotObj", &gui);
-    row.setBuilder([guiObj = &gui](platform::Scene& scene, const Object& t) -> Object& {
-        return MakeListRow(scene, t.name(), guiObj);
+    Object& row = MakeListRow(s, townrow ? "Ptr_TownSlotObj" : "Ptr_SpellSlotObj", &gui, townrow);
+    row.setBuilder([guiObj = &gui, townrow](platform::Scene& scene, const Object& t) -> Object& {
+        return MakeListRow(scene, t.name(), guiObj, townrow);
     });
     row.setParent(&templates, false);
-    if (townrow) {
-        for (const char* n : {"Ptr_SkillLevel", "LevelCaption", "Ptr_Magic", "MagicCaption", "Ptr_AIButton"}) {
-            if (Object* o = row.findDescendant(n)) o->setActive(false);
-        }
-    }
     return {&box, &gui, panel.findChild("Slider"), &row};
 }
 

@@ -130,7 +130,7 @@ void BuildPartyBar(platform::Scene& s, MenuClass& menu) {
     strip.setLocalScale(Vector3(2.0f * CAMERA_ORTHOGRAPHIC_SIZE * 9.0f / 16.0f, 4.0f, 1.0f));
     auto& sprite = strip.add<platform::SpriteRenderer>();
     sprite.sprite = scene::WhiteSprite();
-    sprite.color = party.oldboxcolor;
+    sprite.color = Color(0.22f, 0.17f, 0.26f, 1.0f);  // darker than the member boxes on it
     sprite.setSorting("GUI", 0);
     Object& buttons = s.create("Buttons", &bar);
     buttons.setActive(false);
