@@ -181,6 +181,9 @@ void MapEventEngineClass::RunHead(EventClass& e, float time) {
         case TYPE_MAPUNITTEXTPOPUP:
             UnitTextPopup(e);
             break;
+        case TYPE_PLAYERPARTYUNITTEXTPOPUP:
+            PartyUnitTextPopup(e);
+            break;
         case TYPE_GETTREASURE:
             Log::line("MapEventDefs.TYPE_GETTREASURE");
             break;
@@ -196,7 +199,7 @@ void MapEventEngineClass::RunHead(EventClass& e, float time) {
         case TYPE_CLOSEPARTYBAR:
             if (auto* bar = GameEngine::Ptr_MenuControl->Window_Party->get<PartyWindow>()) bar->Close(FirstBool(e));
             break;
-        // Every other kind, the unit-text popup of kind 24 included, does nothing.
+        // Every other kind does nothing; a cast on the map ends there with the party bar open.
         default:
             break;
     }

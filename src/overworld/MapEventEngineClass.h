@@ -147,6 +147,8 @@ private:
     void PutSpellEffect(EventClass& e);
     void LevelUpUnit(EventClass& e);
     void UnitTextPopup(EventClass& e);
+    void PartyUnitTextPopup(EventClass& e);
+    static void RiseTextOver(platform::Object* over, const std::string& t, ByteColor c, float speed, DVec2 rise);
     void FadeOutSprites(EventClass& e);
     void ShowDialogBox(EventClass& e);
     void ExploreWholeMap(int m);

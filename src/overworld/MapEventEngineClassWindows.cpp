@@ -1,6 +1,8 @@
 // The map events that reach windows and sprites: the dialog box, the party bar's portraits and
 // bars, spell effects, rising texts, fading sprites and the level-up prompt.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "battlefield/FloatingText.h"
 #include "battlefield/HexEffectClass.h"
@@ -14,6 +16,7 @@
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "windows/Dialog_Window.h"
+#include "windows/PartyWindow.h"
 #include "windows/UnitBoxClass.h"
 #include "windows/UnitWindow.h"
 
@@ -69,15 +72,32 @@ void MapEventEngineClass::LevelUpUnit(EventClass& e) {
     }
 }
 
-void MapEventEngineClass::UnitTextPopup(EventClass& e) {
-    platform::Object* over = e.objects.empty() ? nullptr : e.objects[0].get();
+void MapEventEngineClass::RiseTextOver(platform::Object* over, const std::string& t, ByteColor c, float speed,
+                                       DVec2 rise) {
     const platform::Object* tmpl = GameEngine::Ptr_CombatEngine->Ptr_UnitTextObj;
-    if (!over || !tmpl || e.strings.empty() || e.colors.empty() || e.pos.empty() || e.floatvars.empty()) return;
+    if (!over || !tmpl) return;
     platform::Object& text = GameEngine::MakeCopyOfObj(*tmpl);
     text.setParent(over, false);
     text.setLocalPosition({0.0f, -0.1f, 0.0f});
-    if (auto* rising = text.get<SpriteTextClass>())
-        rising->DisplayRisingText(0.0f, e.strings[0], "GUI", 25, e.floatvars[0], e.colors[0], e.pos[0].ToVec2());
+    if (auto* rising = text.get<SpriteTextClass>()) rising->DisplayRisingText(0.0f, t, "GUI", 25, speed, c, rise.ToVec2());
+}
+
+void MapEventEngineClass::UnitTextPopup(EventClass& e) {
+    platform::Object* over = e.objects.empty() ? nullptr : e.objects[0].get();
+    if (e.strings.empty() || e.colors.empty() || e.pos.empty() || e.floatvars.empty()) return;
+    RiseTextOver(over, e.strings[0], e.colors[0], e.floatvars[0], e.pos[0]);
+}
+
+// The texts of a cast on the map, each over its member's box in the party bar.
+void MapEventEngineClass::PartyUnitTextPopup(EventClass& e) {
+    auto* bar = GameEngine::Ptr_MenuControl->Window_Party->get<PartyWindow>();
+    if (!bar || e.pos.empty()) return;
+    const std::size_t n = std::min({e.intvars.size(), e.strings.size(), e.colors.size(), e.floatvars.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        const int member = e.intvars[i];
+        if (member < 0 || member >= static_cast<int>(bar->UnitBoxes.size())) continue;
+        RiseTextOver(bar->UnitBoxes[static_cast<std::size_t>(member)], e.strings[i], e.colors[i], e.floatvars[i], e.pos[0]);
+    }
 }
 
 void MapEventEngineClass::FadeOutSprites(EventClass& e) {

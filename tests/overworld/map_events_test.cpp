@@ -133,8 +133,8 @@ TEST_F(MapEvents, TheLevelUpKindOpensTheUnitWindowThatReturnsToTheMap) {
 
 TEST_F(MapEvents, KindsWithoutEffectLeaveAtOnceAndHoldTheFrame) {
     Enter(1, DVec2(5.5, 5.5));
-    for (const int type : {Queue::TYPE_PLAYERPARTYUNITTEXTPOPUP, Queue::TYPE_GOBACKTOMAPSPELLSCREEN,
-                           Queue::TYPE_GOBACKTOMAPBACKPACKSCREEN, Queue::TYPE_ENTERSHOP, 47}) {
+    for (const int type : {Queue::TYPE_GOBACKTOMAPSPELLSCREEN, Queue::TYPE_GOBACKTOMAPBACKPACKSCREEN,
+                           Queue::TYPE_ENTERSHOP, 47}) {
         Add(type);
         EXPECT_TRUE(queue().HandleEvents(0.02f)) << type;
         EXPECT_EQ(queue().CountEvents(), 0) << type;

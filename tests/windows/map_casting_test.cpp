@@ -2,7 +2,9 @@
 // that present it and the unit changes made during the call.
 #include "windows/CastingFixture.h"
 
+#include "battlefield/FloatingText.h"
 #include "combat/CombatEngine.h"
+#include "platform/WorldText.h"
 #include "model/ItemClass.h"
 #include "platform/Log.h"
 
@@ -232,6 +234,40 @@ TEST_F(MapCastingTest, ARevivOnALivingMemberIsRefusedAndTheChoiceStaysOpen) {
     bar->ClickUnitButton(1);
     EXPECT_TRUE(bob->IsFlagOn(UnitClass::FLAG_IS_ALIVE)) << "a fallen member comes back";
     EXPECT_LT(Energy(*ann), energy);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapCastingTest, CastTextsRiseOverTheirMembersBoxes) {
+    Member("Ann");
+    Member("Bob");
+    bar->Close(true);
+    bar->Open(true, false, -1);
+    MapEventEngineClass::EventClass e;
+    e.type = MapEventEngineClass::TYPE_PLAYERPARTYUNITTEXTPOPUP;
+    e.pos.push_back(DVec2(0.001, 0.006));
+    for (auto [member, text] : {std::pair{1, "12"}, std::pair{0, "HEAL UP!"}, std::pair{7, "nobody"}}) {
+        e.intvars.push_back(member);
+        e.strings.push_back(text);
+        e.colors.push_back(ByteColor(140, 255, 200, 255));
+        e.floatvars.push_back(0.04f);
+    }
+    Map().EventEngine.AddEvent(e);
+    Map().EventEngine.HandleEvents(0.02f);
+    EXPECT_EQ(Map().EventEngine.CountEvents(), 0);
+    auto textsOn = [](platform::Object* box) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < box->childCount(); ++i) {
+            auto* t = box->child(i)->get<SpriteTextClass>();
+            auto* label = t && t->GetText() ? t->GetText()->get<platform::WorldText>() : nullptr;
+            if (label) out.push_back(label->text);
+        }
+        return out;
+    };
+    EXPECT_EQ(textsOn(bar->UnitBoxes[1]), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(textsOn(bar->UnitBoxes[0]), (std::vector<std::string>{"HEAL UP!"}));
 }
 
 }  // namespace
