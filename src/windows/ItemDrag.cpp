@@ -24,6 +24,18 @@ const Color SPELL_ROW_GREY(0.5f, 0.6f, 0.7f, 1.0f);
 
 }  // namespace
 
+platform::Object& ItemDrag::MakeRow(const platform::Object& tmpl, platform::Object* box, const std::string& prefix,
+                                   int slot) {
+    platform::Object& row = GameEngine::MakeCopyOfObj(tmpl);
+    row.setName(prefix + std::to_string(slot));
+    row.setParent(box, false);
+    row.setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
+    row.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    if (auto* drop = row.get<ItemDrop>()) drop->button = slot;
+    if (auto* drag = row.get<ItemDrag>()) drag->Init(slot);
+    return row;
+}
+
 void ItemDrag::Init(int b) {
     button = b;
     if (auto* g = Ptr_Button ? Ptr_Button->get<platform::Graphic>() : nullptr) origcolor = g->color;

@@ -48,6 +48,10 @@ public:
     platform::Handle<platform::Object> Ptr_Copy;
     bool freezeinput = false;
 
+    // A row copied from a list's template into its row box, named prefix + slot, with its slot
+    // number given to the row and to its drop target.
+    static platform::Object& MakeRow(const platform::Object& tmpl, platform::Object* box, const std::string& prefix,
+                                     int slot);
     void Init(int b);
     void SetFunctions(Ptr_ButtonFunc1 ClickBtn, Ptr_ButtonFunc1 InfoBtn, Ptr_ButtonFunc1 DragBtn,
                       Ptr_ButtonFunc1 HoldDwnBtn, Ptr_ButtonFunc1 Swap, Ptr_ButtonFunc2 StopPressBtn,

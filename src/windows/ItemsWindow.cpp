@@ -61,15 +61,9 @@ void ItemsWindow::Load(int buttonnumber, bool resetpositions, ItemClass::Slots s
 
 void ItemsWindow::MakeItemSlot(int num) {
     if (Ptr_ItemSlotObj == nullptr) return;
-    platform::Object& row = GameEngine::MakeCopyOfObj(*Ptr_ItemSlotObj);
-    row.setName("ItemSlot - " + std::to_string(num));
-    row.setParent(Ptr_ItemBox, false);
-    row.setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
-    row.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    platform::Object& row = ItemDrag::MakeRow(*Ptr_ItemSlotObj, Ptr_ItemBox, "ItemSlot - ", num);
     ItemButtons[static_cast<std::size_t>(num)] = &row;
-    if (auto* drop = row.get<ItemDrop>()) drop->button = num;
     if (auto* drag = row.get<ItemDrag>()) {
-        drag->Init(num);
         drag->SetFunctions([this](int b) { ClickButton(b); }, [this](int b) { ItemInfoButton(b); },
                            [this](int b) { DragItem(b); }, [this](int b) { PressItem(b); },
                            [this](int b) { SwapDragItemWithButton(b); }, [this] { StopPressingItem(); },
@@ -175,19 +169,8 @@ void ItemsWindow::MoveSlider() {
 void ItemsWindow::SliderBtn(bool up, bool soundyes) {
     if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
     const int rows = RowCount();
-    if (up) {
-        if (--selectedbutton < 0) {
-            selectedbutton = 0;
-            --index;
-        }
-    } else {
-        if (++selectedbutton > rows - 1) {
-            selectedbutton = rows - 1;
-            ++index;
-        }
-    }
     const int count = CountItems();
-    index = std::clamp(index, 0, ListScroll::ScrollRange(count, rows));
+    ListScroll::Step(up, selectedbutton, index, count, rows);
     SetSliderValue(ListScroll::ValueForIndex(index, count, rows));
     RefreshButtons();
 }

@@ -24,4 +24,19 @@ inline int FirstVisibleEntry(float value, int entries, int rows) {
     return std::min(n, std::max(0, static_cast<int>(std::clamp(at, 0.0, static_cast<double>(n)))));
 }
 
+// One step of the selection with the keys or arrows: the selected row moves, and past the top or
+// bottom row the list scrolls instead, within its range.
+inline void Step(bool up, int& selected, int& index, int entries, int rows) {
+    if (up) {
+        if (--selected < 0) {
+            selected = 0;
+            --index;
+        }
+    } else if (++selected > rows - 1) {
+        selected = rows - 1;
+        ++index;
+    }
+    index = std::clamp(index, 0, ScrollRange(entries, rows));
+}
+
 }  // namespace ListScroll

@@ -71,16 +71,10 @@ void SpellsWindow::Load(bool resetpositions, bool combat, std::shared_ptr<UnitCl
 
 void SpellsWindow::MakeSpellSlot(int n) {
     if (Ptr_SpellSlotObj == nullptr) return;
-    platform::Object& row = GameEngine::MakeCopyOfObj(*Ptr_SpellSlotObj);
-    row.setName("SpellSlot - " + std::to_string(n));
-    row.setParent(Ptr_SpellBox, false);
-    row.setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
-    row.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    platform::Object& row = ItemDrag::MakeRow(*Ptr_SpellSlotObj, Ptr_SpellBox, "SpellSlot - ", n);
     SpellButtons[static_cast<std::size_t>(n)] = &row;
-    if (auto* drop = row.get<ItemDrop>()) drop->button = n;
     auto* drag = row.get<ItemDrag>();
     if (drag == nullptr) return;
-    drag->Init(n);
     drag->SetFunctions([this](int b) { ClickButton(b); }, nullptr, [this](int b) { DragSpell(b); },
                        [this](int b) { PressSpell(b); }, [this](int b) { SwapDragSpellWithButton(b); },
                        [this] { StopPressingSpell(); }, [this] { StopDraggingSpell(); });
@@ -221,16 +215,7 @@ void SpellsWindow::SliderBtn(bool up, bool soundyes) {
     const int count = CountSpells();
     if (count == 0) return;
     if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
-    if (up) {
-        if (--selectedbutton < 0) {
-            selectedbutton = 0;
-            --index;
-        }
-    } else if (++selectedbutton > ROWS - 1) {
-        selectedbutton = ROWS - 1;
-        ++index;
-    }
-    index = std::clamp(index, 0, ListScroll::ScrollRange(count, ROWS));
+    ListScroll::Step(up, selectedbutton, index, count, ROWS);
     SetSliderValue(ListScroll::ValueForIndex(index, count, ROWS));
     RefreshButtons();
 }

@@ -50,15 +50,9 @@ void TownWindow::Load(std::shared_ptr<SpellInfoClass> spinf, Ptr_CastFunc Ptr_Ca
 
 void TownWindow::MakeTownSlot(int n) {
     if (Ptr_TownSlotObj == nullptr) return;
-    platform::Object& row = GameEngine::MakeCopyOfObj(*Ptr_TownSlotObj);
-    row.setName("SpellSlot - " + std::to_string(n));
-    row.setParent(Ptr_TownBox, false);
-    row.setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
-    row.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    platform::Object& row = ItemDrag::MakeRow(*Ptr_TownSlotObj, Ptr_TownBox, "SpellSlot - ", n);
     TownButtons[static_cast<std::size_t>(n)] = &row;
-    if (auto* drop = row.get<ItemDrop>()) drop->button = n;
     if (auto* drag = row.get<ItemDrag>()) {
-        drag->Init(n);
         drag->SetFunctions([this](int b) { ClickButton(b); }, nullptr, nullptr, [this](int b) { PressSpell(b); },
                            nullptr, [this] { StopPressingSpell(); }, nullptr);
         drag->dragenabled = false;
@@ -161,16 +155,7 @@ void TownWindow::SliderBtn(bool up, bool soundyes) {
     const int count = CountTowns();
     if (count == 0) return;
     if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
-    if (up) {
-        if (--selectedbutton < 0) {
-            selectedbutton = 0;
-            --index;
-        }
-    } else if (++selectedbutton > ROWS - 1) {
-        selectedbutton = ROWS - 1;
-        ++index;
-    }
-    index = std::clamp(index, 0, ListScroll::ScrollRange(count, ROWS));
+    ListScroll::Step(up, selectedbutton, index, count, ROWS);
     SetSliderValue(ListScroll::ValueForIndex(index, count, ROWS));
     RefreshButtons();
 }
