@@ -89,12 +89,14 @@ void BuildPartyBoxes(platform::Scene& s, PartyWindow& party, Object& bar) {
     swipes.onEndDrag = [&party](platform::PointerEventData& d) { party.OnEndDrag(d); };
 
     Object& gold = s.create("Gold", &bar);
-    gold.setLocalPosition(Vector3(5.9f, 2.45f, 0.0f));
+    gold.setLocalPosition(Vector3(-4.6f, 2.45f, 0.0f));
     Text(gold, 22, Color(1.0f, 0.85f, 0.35f, 1.0f), 3);
     Object& caption = s.create("GoldCaption", &bar);
-    caption.setLocalPosition(Vector3(4.1f, 2.45f, 0.0f));
+    caption.setLocalPosition(Vector3(-6.2f, 2.45f, 0.0f));
     Text(caption, 18, Color(1.0f, 0.85f, 0.35f, 1.0f), 3).text = "GOLD";
     party.Gold = &gold;
+    // The button row stands above the strip, clear of the member boxes.
+    if (party.Buttons) party.Buttons->setLocalPosition(Vector3(0.0f, 1.6f, 0.0f));
 
     for (int i = 0; i < BOXES; ++i) {
         Object& box = s.create("UnitBox " + std::to_string(i), &bar);

@@ -63,6 +63,18 @@ TEST_F(SpellPicturesTest, SpellListPartyBarMemberChoiceAndTownList) {
     ASSERT_TRUE(menu->Window_TownListWindow->activeSelf());
     game.Frames(2);
     EXPECT_TRUE(game.Save("town_list.png"));
+
+    // A heal on Bob, part way through its presentation.
+    spells->CancelTownGate();
+    auto heal = std::make_shared<SpellInfoClass>();
+    heal->Ptr_Unit = ann.get();
+    heal->CalcStats(false, std::shared_ptr<SkillClass>(ann, ann->Skill(S::HEAL)), ann.get());
+    heal->target = 1;
+    spells->ExecuteSpellMap(heal);
+    for (int i = 0; i < 40 && Map().EventEngine.GetCurrentEventType() != MapEventEngineClass::TYPE_PLAYERPARTYUNITTEXTPOPUP; ++i)
+        game.Frames(1);
+    game.Frames(8);
+    EXPECT_TRUE(game.Save("heal_midway.png"));
 }
 
 }  // namespace
