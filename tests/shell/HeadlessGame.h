@@ -1,7 +1,9 @@
 #pragma once
-// The whole game built and run headless through the frame driver, for pictures and taps.
+// The whole game built and run headless through the frame driver, driven as a player drives it:
+// taps on named buttons, held keys, drags, frames of a fixed time; and saved as pictures.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "overworld/MapEngine.h"
 #include "platform/Assets.h"
@@ -9,6 +11,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
 #include "shell/GameEngine.h"
@@ -39,6 +42,45 @@ struct HeadlessGame {
         backend.mouseUp(screen);
         driver.runFrame();
     }
+    // A tap on the middle of the first shown object of that name (under a root, if given); false
+    // when none is shown.
+    bool Press(std::string_view name, const platform::Object* under = nullptr) {
+        const platform::Object* o = Shown(name, under);
+        if (o == nullptr || o->get<platform::RectTransform>() == nullptr) return false;
+        const platform::Vector2 p = o->get<platform::RectTransform>()->screenRect().center();
+        backend.mouseDown(p);
+        driver.runFrame();
+        backend.mouseUp(p);
+        driver.runFrame();
+        return true;
+    }
+    const platform::Object* Shown(std::string_view name, const platform::Object* under = nullptr) const {
+        if (under != nullptr) return ShownIn(*under, name);
+        for (const auto& root : scene.roots()) {
+            if (const platform::Object* o = ShownIn(*root, name)) return o;
+        }
+        return nullptr;
+    }
+    // A key held for some frames, then let go.
+    void Hold(int sdlKey, int frames) {
+        backend.key(sdlKey, true);
+        Frames(frames);
+        backend.key(sdlKey, false);
+        Frames(1);
+    }
+    // A pointer pressed at one screen point, moved in steps to another and held there for some
+    // frames, then lifted.
+    void Drag(platform::Vector2 from, platform::Vector2 to, int holdFrames = 1, int steps = 4) {
+        backend.mouseDown(from);
+        driver.runFrame();
+        for (int i = 1; i <= steps; ++i) {
+            backend.mouseMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            driver.runFrame();
+        }
+        Frames(holdFrames);
+        backend.mouseUp(to);
+        driver.runFrame();
+    }
     // Saved beside the build's assets, in "screenshots".
     bool Save(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(HF_TEST_ASSET_DIR).parent_path() / "screenshots";
@@ -46,6 +88,14 @@ struct HeadlessGame {
         return backend.savePng((dir / name).string());
     }
 
+    static const platform::Object* ShownIn(const platform::Object& o, std::string_view name) {
+        if (!o.activeSelf()) return nullptr;
+        if (o.name() == name) return &o;
+        for (const auto& c : o.children()) {
+            if (const platform::Object* found = ShownIn(*c, name)) return found;
+        }
+        return nullptr;
+    }
     static void Prepare() {
         platform::Log::setEcho(false);
         platform::Assets::setRoot(HF_TEST_ASSET_DIR);
