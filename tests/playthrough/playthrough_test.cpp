@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "model/ItemSlotClass.h"
 #include "model/MapClass.h"
+#include "model/PartyClass.h"
+#include "model/QuestClass.h"
 #include "model/SaveDataClass.h"
 #include "model/UnitClass.h"
 #include "overworld/MapEngine.h"
@@ -160,23 +163,32 @@ protected:
         for (const char* key : {"right", "left", "up", "down"}) g().backend.key(platform::Input::keyFromName(key), false);
         g().Frames(1);
     }
-    // Walks with the arrow keys, cell by cell, until one of the goals is reached; stops early
-    // once the condition holds (a box opened on the way).
+    // Walks with the arrow keys, cell by cell, beside the cell the target stands on (asked again
+    // each frame: a party walks too), then into it, until a box opens.
     template <class F>
-    bool WalkTo(const std::vector<Coords>& goals, F stop, int frames = 3000) {
-        for (int f = 0; f < frames; ++f) {
-            if (stop()) break;
+    bool WalkInto(F target, int frames = 3000) {
+        auto boxOpen = [&] { return menu().currentMenu == Menu::WINDOW_DIALOG; };
+        for (int f = 0; f < frames && !boxOpen(); ++f) {
+            const Coords t = target();
+            const std::vector<Coords> beside = {Coords(t.x + 1, t.y), Coords(t.x - 1, t.y), Coords(t.x, t.y + 1), Coords(t.x, t.y - 1)};
             const Coords c = Cell();
-            const bool there = std::any_of(goals.begin(), goals.end(), [&](Coords g) { return g.x == c.x && g.y == c.y; });
-            if (there) break;
-            const std::optional<Coords> next = NextCell(goals);
+            const bool there = std::any_of(beside.begin(), beside.end(), [&](Coords b) { return b.x == c.x && b.y == c.y; });
+            const std::optional<Coords> next = there ? std::optional<Coords>(t) : NextCell(beside);
             if (!next) break;
             KeysTowards(DVec2(next->x + 0.5, next->y + 0.5));
         }
         ReleaseKeys();
-        const Coords c = Cell();
-        return stop() || std::any_of(goals.begin(), goals.end(), [&](Coords g) { return g.x == c.x && g.y == c.y; });
+        if (!boxOpen()) return false;
+        g().Frames(20);  // past the box's opening and its line delay
+        return true;
     }
+    void CloseBox() {
+        g().Hold(platform::Input::keyFromName("return"), 1);
+        ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP; }));
+        ASSERT_TRUE(Until([&] { return engine().dialog_cooldown_Timer <= 0.0f; }));
+    }
+    const Dialog_Window& box() { return *menu().Window_Dialog->get<Dialog_Window>(); }
+    static std::string Text(const platform::Object* o) { return o->get<platform::Label>()->text; }
     std::shared_ptr<MapClass::InfoLayerClass> InfoOf(MapClass::InfoType t) {
         for (const auto& info : map().infolayer) {
             if (info && info->type == t) return info;
@@ -266,23 +278,56 @@ TEST_F(Playthrough, FromTheFirstStartIntoTheTown) {
     // The sign, read by walking into it.
     const auto sign = InfoOf(MapClass::InfoType::sign);
     ASSERT_NE(sign, nullptr);
-    const int sx = sign->tile_locx, sy = sign->tile_locy;
-    const std::vector<Coords> besideSign = {Coords(sx + 1, sy), Coords(sx - 1, sy), Coords(sx, sy + 1), Coords(sx, sy - 1)};
-    auto boxOpen = [&] { return menu().currentMenu == Menu::WINDOW_DIALOG; };
-    ASSERT_TRUE(WalkTo(besideSign, boxOpen)) << "could not walk beside the sign at " << sx << "," << sy;
-    for (int f = 0; f < 120 && !boxOpen(); ++f) KeysTowards(DVec2(sx + 0.5, sy + 0.5));
-    ReleaseKeys();
-    ASSERT_TRUE(boxOpen()) << "walking into the sign opened no box";
-    const Dialog_Window& box = *menu().Window_Dialog->get<Dialog_Window>();
-    EXPECT_EQ(box.diagtype, Dialog_Window::Type::sign);
-    g().Frames(20);
+    ASSERT_TRUE(WalkInto([&] { return Coords(sign->tile_locx, sign->tile_locy); })) << "walking into the sign opened no box";
+    EXPECT_EQ(box().diagtype, Dialog_Window::Type::sign);
+    EXPECT_FALSE(Text(box().Ptr_TextObj).empty());
     Picture("07_sign");
-    g().Hold(platform::Input::keyFromName("return"), 1);
-    EXPECT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP; }));
+    CloseBox();
 
-    // The chest, the cook's job, the lake and its battle, the rewards, the town's shops and church,
-    // saving, quitting and loading wait on the dialog box, the shop windows, the battle's end and
-    // the combat AI.
+    // A chest: its content goes to the backpack, and the chest stays empty.
+    const auto chest = InfoOf(MapClass::InfoType::chest);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_FALSE(chest->Treasure->IsEmpty());
+    const std::string found = chest->Treasure->item->name;
+    auto carried = [&] {
+        int n = 0;
+        for (const auto& slot : player().Backpack.itemlist) n += slot && !slot->IsEmpty() && slot->item->name == found ? slot->number : 0;
+        return n;
+    };
+    const int before = carried();
+    ASSERT_TRUE(WalkInto([&] { return Coords(chest->tile_locx, chest->tile_locy); })) << "walking into the chest opened no box";
+    EXPECT_EQ(box().diagtype, Dialog_Window::Type::treasure);
+    EXPECT_EQ(Text(box().Ptr_Item), found);
+    EXPECT_TRUE(chest->Treasure->IsEmpty());
+    EXPECT_GT(carried(), before);
+    Picture("08_chest");
+    CloseBox();
+
+    // The cook's job, taken by answering his questions.
+    std::shared_ptr<PartyClass> cook;
+    for (const auto& p : map().GetUnitGroups()) {
+        if (p && p->Dialog == 100) cook = p;
+    }
+    ASSERT_NE(cook, nullptr);
+    ASSERT_TRUE(WalkInto([&] {
+        const DVec2 at = cook->GetMapPos();
+        return Coords(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+    })) << "walking into the cook opened no box";
+    EXPECT_EQ(box().Ptr_Party, cook);
+    EXPECT_NE(Text(box().Ptr_ChoiceDialog).find("Wes"), std::string::npos);
+    Picture("09_cook");
+    Press("Ptr_Option1", menu().Window_Dialog);  // looking for work
+    g().Frames(20);
+    Press("Ptr_Option1", menu().Window_Dialog);  // the job taken
+    g().Frames(20);
+    ASSERT_NE(cook->Ptr_Quest, nullptr);
+    EXPECT_EQ(cook->Ptr_Quest->type, QuestClass::Type::giveitems);
+    Picture("10_cook_job");
+    CloseBox();
+
+    // Walking to the lake, touching the turkeys and the battle, fought by hand and with the Auto
+    // button, wait on the combat AI; the rewards' windows, the town's shop, church and post office on the unit,
+    // backpack and shop windows.
 }
 
 }  // namespace
