@@ -11,7 +11,8 @@ dir=build-bench
 if [ ! -f "$dir/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >&2
+  # -O2: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string, and warnings are errors.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "${launcher[@]}" >&2
 fi
 # Every bench/*.cpp is its own program named after the file.
 progs=()
