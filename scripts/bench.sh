@@ -35,7 +35,7 @@ frame_re='Frame|AiDecision|AIDecision|Decision|MapChange|MapUpdate|ReadMapWithIt
 jq -rs --arg re "$frame_re" '
   def ms: if .time_unit == "ns" then .real_time / 1e6 elif .time_unit == "us" then .real_time / 1e3
           elif .time_unit == "s" then .real_time * 1e3 else .real_time end;
-  def fig: if .time_unit == "ns" and .real_time < 1e5 then "\(.real_time * 10 | round / 10) ns"
+  def fig: if .time_unit == "ns" and .real_time < 1e3 then "\(.real_time * 10 | round / 10) ns"
            elif ms < 1 then "\(ms * 1000 * 10 | round / 10) us" else "\(ms * 100 | round / 100) ms" end;
   def extra: [to_entries[] | select(.key | test("^(bytes|tracks|decoded_MB|resident_MB|added_MB)$"))
               | "\(.key)=\(.value * 10 | round / 10)"] | join(" ");
