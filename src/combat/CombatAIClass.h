@@ -2,8 +2,11 @@
 // The combat AI: picks the move of a unit the player does not steer and carries a move out. One
 // per battle controller, made at its initialisation.
 #include <memory>
+#include <vector>
 
 #include "combat/CombatMoveClass.h"
+#include "model/Coords.h"
+#include "model/PartyAlignment.h"
 
 class CombatEngine;
 class CombatUnitClass;
@@ -11,7 +14,22 @@ class SpellInfoClass;
 
 class CombatAIClass {
 public:
+    using UnitList = std::vector<std::shared_ptr<CombatUnitClass>>;
+
+    // An enemy of the deciding unit that a path reaches, and that path: the first hex after the
+    // unit's own first, the enemy's hex last.
+    class AIUnitTargets {
+    public:
+        std::shared_ptr<CombatUnitClass> Target;
+        std::vector<Coords> path;
+    };
+
     CombatEngine* Ptr_CombatEngine = nullptr;
+    // The candidates of the last decision, best first.
+    std::vector<CombatMoveClass> MoveList;
+    std::vector<AIUnitTargets> UnitTargets;
+
+    void Init(CombatEngine* Ptr_CE) { Ptr_CombatEngine = Ptr_CE; }
 
     // The move the unit at unitindex of the controller's Units should make; never empty.
     CombatMoveClass GetBestMove(int unitindex, const std::shared_ptr<CombatUnitClass>& Ptr_Unit);
@@ -20,4 +38,33 @@ public:
     void ExecuteMove(bool simulation, CombatMoveClass& move, int unitindex);
     // A cast move aimed at (x, y), with its own copy of the cast; info is left as it was.
     CombatMoveClass Skill(const SpellInfoClass& info, int x, int y) const;
+
+    // --- candidates (CombatAICandidates.cpp) ---
+    static CombatMoveClass Defend();
+    static CombatMoveClass Move(int x, int y);
+    static CombatMoveClass Attack(int x, int y, int targetx, int targety);
+    // One log line per listed candidate, useless ones left out.
+    void PrintList(const std::vector<CombatMoveClass>& Ptr_ML, const CombatUnitClass& Ptr_Unit) const;
+    static bool CheckUnit(const CombatUnitClass* ptr_unit, PartyAlignment alignment, bool matchalign);
+
+    // --- the unit figures (CombatAIFigures.cpp): what one unit deals and takes, on average,
+    // against every unit of another side in the list, in percent of health ---
+    static void GetPhysicalDefense(CombatUnitClass& Ptr_Unit, const UnitList& UnitList);
+    static void GetMagicalDefense(const std::shared_ptr<CombatUnitClass>& Ptr_Unit, const UnitList& UnitList);
+    static void GetPhysicalDamage(CombatUnitClass& Ptr_Unit, const UnitList& UnitList);
+    static void GetMagicalDamage(const std::shared_ptr<CombatUnitClass>& Ptr_Unit, const UnitList& UnitList);
+
+    // --- judging an outcome against the field (CombatAIStrength.cpp) ---
+    // The side's share of average strength after, relative to the field now; 1000 = unchanged.
+    int AssessBattleFieldStrength(PartyAlignment alignment, const UnitList& SimUnits, bool hitsally) const;
+    // Higher the closer the unit stands to the others, enemies weighing four times allies.
+    static int RateUnitLocationOnBattlefield(const CombatUnitClass& unit, const UnitList& Battlefield);
+    // The side's summed location ratings after, relative to the field now; 10000 = unchanged.
+    int AssessBattleFieldPositions(PartyAlignment alignment, const UnitList& SimUnits) const;
+    // Scores a candidate carried out on copies: rating, positioning and their adjustments.
+    void ScoreSimulatedMove(CombatMoveClass& move, const UnitList& copies, int unitindex) const;
+
+    // Whether a cast over these hexes could do any good (CombatAIUseful.cpp).
+    bool SkillIsUseful(const std::vector<Coords>& areahexes, const SpellInfoClass& r, int skillcatagory,
+                       const CombatUnitClass& Ptr_Unit) const;
 };

@@ -117,6 +117,9 @@ public:
     void RefreshUnitStats();
     // num as a percentage of the maximum of the body's skill (at least 1, so never a division by 0).
     int GetSkillPercentBasedOnNum(int skill, int num) const;
+    // How much the unit counts for its side in the AI's eyes: level, energy, stance, health, pools
+    // and effects; never below 0 for a living unit, below 0 for a fallen one (CombatAIStrength.cpp).
+    int GetCurrentStrength();
 
     // --- spells (CombatUnitSpellEffects.cpp) ---
     // What a cast does to one unit at a ring of its area. caster and target are the fighting

@@ -19,7 +19,7 @@ std::shared_ptr<CombatUnitClass> UnitOn(Coords hex, const CombatUnitClass::UnitL
 void UnitAttackClass::AttackUnitsWithSkill(bool simulation, const SpellInfoClass& skill, CombatUnitClass& attacker,
                                            Coords fromhex, const std::vector<Coords>& targethexes,
                                            const CombatUnitClass::UnitList& Ptr_UnitList,
-                                           UnitGFXClass::Direction /*d*/) {
+                                           UnitGFXClass::Direction d) {
     std::vector<AttackInfoClass> infos;
     if (!attacker.Ptr_ShapeShift) return;
     const UnitClass::Hand hand = attacker.Ptr_ShapeShift->GetSpecialAttackHand();
@@ -46,5 +46,5 @@ void UnitAttackClass::AttackUnitsWithSkill(bool simulation, const SpellInfoClass
             info.result.killedunit = false;
         }
     }
-    // The volley's presentation and its targets' defence training come with the combat AI's share.
+    if (!simulation) PresentVolley(skill, attacker, fromhex, targethexes, infos, d);
 }

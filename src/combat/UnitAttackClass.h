@@ -23,4 +23,11 @@ public:
     static void AttackUnitsWithSkill(bool simulation, const SpellInfoClass& skill, CombatUnitClass& attacker,
                                      Coords fromhex, const std::vector<Coords>& targethexes,
                                      const CombatUnitClass::UnitList& Ptr_UnitList, UnitGFXClass::Direction d);
+
+private:
+    // Queues the sound, flash, animations, texts and hit reactions of a resolved volley, and
+    // trains the defences of every unit a blow reached (UnitAttackVolley.cpp).
+    static void PresentVolley(const SpellInfoClass& skill, const CombatUnitClass& attacker, Coords fromhex,
+                              const std::vector<Coords>& targethexes, const std::vector<AttackInfoClass>& infos,
+                              UnitGFXClass::Direction d);
 };
