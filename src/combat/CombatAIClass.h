@@ -64,6 +64,18 @@ public:
     // Scores a candidate carried out on copies: rating, positioning and their adjustments.
     void ScoreSimulatedMove(CombatMoveClass& move, const UnitList& copies, int unitindex) const;
 
+    // --- ranking a decision's MoveList (CombatAIRanking.cpp) ---
+    // Of the casts that fill a hex (raise, summon, revive) only the strongest, nearest is kept;
+    // hex is the deciding unit's.
+    void MarkUselessFills(Coords hex);
+    // The fixed adjustments of simulated ratings: summons by how many the unit has, a raging
+    // unit's casts, attacks by their distance.
+    void AdjustRatings(const CombatUnitClass& unit);
+    // Rating, then positioning, highest first; ties keep their listing order.
+    void SortMoves();
+    // The index of the chosen candidate of the sorted list; may draw from the shared random source.
+    int PickFromList() const;
+
     // Whether a cast over these hexes could do any good (CombatAIUseful.cpp).
     bool SkillIsUseful(const std::vector<Coords>& areahexes, const SpellInfoClass& r, int skillcatagory,
                        const CombatUnitClass& Ptr_Unit) const;
