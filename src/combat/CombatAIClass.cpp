@@ -4,14 +4,6 @@
 #include "combat/CombatUnitClass.h"
 #include "model/SpellInfoClass.h"
 
-// Every unit may defend, so that candidate always exists; choosing among the others comes with
-// the AI's judging of the battlefield.
-CombatMoveClass CombatAIClass::GetBestMove(int /*unitindex*/, const std::shared_ptr<CombatUnitClass>& /*Ptr_Unit*/) {
-    CombatMoveClass defend;
-    defend.type = CombatMoveDefs::TYPE_DEFEND;
-    return defend;
-}
-
 CombatMoveClass CombatAIClass::Skill(const SpellInfoClass& info, int x, int y) const {
     CombatMoveClass move;
     move.type = CombatMoveDefs::TYPE_SKILL;

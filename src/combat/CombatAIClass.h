@@ -64,6 +64,14 @@ public:
     // Scores a candidate carried out on copies: rating, positioning and their adjustments.
     void ScoreSimulatedMove(CombatMoveClass& move, const UnitList& copies, int unitindex) const;
 
+    // Picks the move for the unit and carries it out on the field.
+    void AutoMoveUnit(int unitindex, const std::shared_ptr<CombatUnitClass>& Ptr_Unit);
+
+    // --- listing a decision's MoveList (CombatAIBestMove.cpp) ---
+    // Defend, every move, every attack from the unit's hex and from each hex it reaches, then every
+    // usable spell and item at each aim point worth it.
+    void ListCandidates(const std::shared_ptr<CombatUnitClass>& Ptr_Unit);
+
     // --- ranking a decision's MoveList (CombatAIRanking.cpp) ---
     // Of the casts that fill a hex (raise, summon, revive) only the strongest, nearest is kept;
     // hex is the deciding unit's.
@@ -79,4 +87,7 @@ public:
     // Whether a cast over these hexes could do any good (CombatAIUseful.cpp).
     bool SkillIsUseful(const std::vector<Coords>& areahexes, const SpellInfoClass& r, int skillcatagory,
                        const CombatUnitClass& Ptr_Unit) const;
+
+private:
+    void ListCasts(const CombatUnitClass& unit, const SpellInfoClass& cast, int movetype);
 };

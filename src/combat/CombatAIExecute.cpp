@@ -72,6 +72,5 @@ void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass& move, int unit
         }
         default: break;
     }
-    // Scoring the simulated outcome comes with the AI's judging of the battlefield; until then
-    // the scores stay as they were.
+    if (simulation) ScoreSimulatedMove(move, L, unitindex);
 }

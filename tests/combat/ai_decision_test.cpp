@@ -1,0 +1,182 @@
+// Whole decisions on small battles: the candidates listed and in what order, which spells a
+// player's unit may cast, what the field keeps, and casts that name no unit.
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "SpellUnits.h"
+#include "battlefield/CombPathfindClass.h"
+#include "battlefield/GridFixture.h"
+#include "combat/CombatAIClass.h"
+#include "combat/CombatEventSystem.h"
+#include "combat/CombatMoveClass.h"
+#include "model/PartyClass.h"
+
+namespace {
+
+using M = CombatMoveDefs;
+using UnitPtr = std::shared_ptr<CombatUnitClass>;
+using ::testing::ElementsAre;
+
+class DecisionTest : public GridTest, public SpellUnits {
+protected:
+    void SetUp() override {
+        Build(7, 7);
+        engine.Grid = grid;
+        engine.Pathfind->InitPathFindingNodes(7, 7);
+        engine.CombatEventHandler->Init();
+        ai.Init(&engine);
+        party = std::make_shared<PartyClass>();
+    }
+
+    UnitPtr Put(int x, int y, PartyAlignment side, const char* name = "Body") {
+        auto u = std::make_shared<CombatUnitClass>();
+        u->Create(false, Body(1000, 500, name), side, nullptr, nullptr, party);
+        u->SetOnHex(x, y, *grid);
+        engine.Units.push_back(u);
+        return u;
+    }
+    static void Learn(const UnitPtr& u, int skill, int value, int ai = 1) {
+        u->Ptr_ShapeShift->IncreaseOrLearnSkill(skill, 0);
+        u->Ptr_ShapeShift->Skill(skill)->SetFloor(static_cast<std::int16_t>(value));
+        u->Ptr_ShapeShift->Skill(skill)->AI = static_cast<std::uint8_t>(ai);
+    }
+    std::vector<int> Types() const {
+        std::vector<int> out;
+        for (const auto& m : ai.MoveList) out.push_back(m.type);
+        return out;
+    }
+    int CountOf(int type) const {
+        const auto t = Types();
+        return static_cast<int>(std::count(t.begin(), t.end(), type));
+    }
+    void Surround(Coords c) {
+        for (const Coords& n : grid->FindHexesForRange(c.x, c.y, 1, false, false, PartyAlignment::none, false, false, true))
+            Block(n.x, n.y);
+    }
+
+    CombatAIClass ai;
+    std::shared_ptr<PartyClass> party;
+};
+
+TEST_F(DecisionTest, AUnitThatCanDoNothingElseDefends) {
+    auto me = Put(3, 3, PartyAlignment::enemy, "Hemmed");
+    Put(0, 0, PartyAlignment::ally);
+    Surround({3, 3});
+    const CombatMoveClass m = ai.GetBestMove(0, me);
+    EXPECT_EQ(m.type, M::TYPE_DEFEND);
+    EXPECT_THAT(Types(), ElementsAre(M::TYPE_DEFEND));
+    EXPECT_TRUE(log.contains("GetBestMove for Hemmed x = 3 y = 3 health = 1000"));
+    EXPECT_TRUE(log.contains("0. Hemmed at x/3 y/3 DEFEND  RATING = 1 POSITIONING = 1"));
+    EXPECT_TRUE(log.contains("chosenmove = 0 (decided in "));
+}
+
+TEST_F(DecisionTest, CandidatesComeAsDefendMovesAttacksFromHereAndFromThereThenSpellsThenItems) {
+    auto me = Put(3, 3, PartyAlignment::enemy);
+    Set(*me->Ptr_ShapeShift, S::MOBILITY, 300);
+    Learn(me, S::FIRE, 200);
+    me->Ptr_ShapeShift->SetFlag(UnitClass::FLAG_CAN_USE_ITEMS);
+    auto potion = std::make_shared<ItemSlotClass>();
+    potion->item = std::make_unique<ItemClass>();
+    potion->item->type = ItemClass::Types::Potion;
+    potion->item->SetFlag(ItemClass::Flags::Usable);
+    potion->item->skills[0].type = S::FIRE;
+    potion->item->skills[0].level = 250;
+    potion->number = 2;
+    party->Backpack.itemlist.push_back(potion);
+    Put(3, 2, PartyAlignment::ally);
+    Put(5, 5, PartyAlignment::ally);
+
+    ai.ListCandidates(engine.Units[0]);
+    const auto types = Types();
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front(), M::TYPE_DEFEND);
+    EXPECT_TRUE(std::is_sorted(types.begin() + 1, types.end(), [](int a, int b) {
+        auto rank = [](int t) { return t == M::TYPE_MOVE ? 0 : t == M::TYPE_ATTACK ? 1 : t == M::TYPE_SKILL ? 2 : 3; };
+        return rank(a) < rank(b);
+    })) << "moves, attacks, spells, items";
+    EXPECT_GT(CountOf(M::TYPE_MOVE), 0);
+    // Attacks from the unit's own hex come before those from hexes it could move to.
+    std::vector<bool> fromhere;
+    for (const auto& m : ai.MoveList)
+        if (m.type == M::TYPE_ATTACK) fromhere.push_back(m.hex.SameCell(me->hex));
+    ASSERT_FALSE(fromhere.empty());
+    EXPECT_TRUE(fromhere.front());
+    EXPECT_TRUE(std::is_sorted(fromhere.begin(), fromhere.end(), std::greater<>()));
+    EXPECT_GT(CountOf(M::TYPE_SKILL), 0);
+    EXPECT_GT(CountOf(M::TYPE_ITEM), 0);
+    for (const auto& m : ai.MoveList)
+        if (m.type == M::TYPE_ITEM) {
+            EXPECT_EQ(m.spell->item, potion);
+        }
+}
+
+TEST_F(DecisionTest, APlayersUnitCastsOnlyTheSpellsThePlayerAllowedEnemiesCastAny) {
+    for (auto side : {PartyAlignment::ally, PartyAlignment::enemy}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        engine.Units.clear();
+        auto me = Put(3, 3, side);
+        Put(3, 5, side == PartyAlignment::ally ? PartyAlignment::enemy : PartyAlignment::ally);
+        Learn(me, S::FIRE, 200, 0);
+        ai.MoveList.clear();
+        ai.ListCandidates(me);
+        EXPECT_EQ(CountOf(M::TYPE_SKILL) > 0, side == PartyAlignment::enemy);
+        me->Ptr_ShapeShift->Skill(S::FIRE)->AI = 1;
+        ai.MoveList.clear();
+        ai.ListCandidates(me);
+        EXPECT_GT(CountOf(M::TYPE_SKILL), 0);
+    }
+}
+
+TEST_F(DecisionTest, ADecisionLeavesTheFieldButForStatsFiguresAndValidMoves) {
+    auto me = Put(3, 3, PartyAlignment::enemy);
+    Set(*me->Ptr_ShapeShift, S::MOBILITY, 300);
+    Learn(me, S::FIRE, 200);
+    auto foe = Put(3, 1, PartyAlignment::ally);
+    foe->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);
+    const auto units = engine.Units;
+    std::vector<Coords> hexes;
+    std::vector<int> health, energy;
+    for (const auto& u : engine.Units) {
+        hexes.push_back(u->hex);
+        health.push_back(Current(*u->Ptr_ShapeShift, S::HEALTH));
+        energy.push_back(Current(*u->Ptr_ShapeShift, S::ENERGY));
+    }
+    const CombatMoveClass m = ai.GetBestMove(0, me);
+    EXPECT_NE(m.type, M::TYPE_DEFEND) << "a wounded enemy two hexes off is worth more than standing";
+    EXPECT_EQ(engine.Units, units);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        EXPECT_EQ(units[i]->hex, hexes[i]);
+        EXPECT_EQ(Current(*units[i]->Ptr_ShapeShift, S::HEALTH), health[i]);
+        EXPECT_EQ(Current(*units[i]->Ptr_ShapeShift, S::ENERGY), energy[i]);
+    }
+    EXPECT_EQ(engine.CombatEventHandler->CountEvents(), 0);
+    ASSERT_EQ(ai.UnitTargets.size(), 1u);
+    EXPECT_EQ(ai.UnitTargets[0].Target, foe);
+    EXPECT_TRUE(ai.UnitTargets[0].path.back().SameCell(foe->hex) ||
+                CombatUnitClass::GetDistanceBetween2Units(ai.UnitTargets[0].path.back(), foe->hex) <= 1);
+    EXPECT_EQ(me->AIData.physicaldefense, 100) << "the foe is unarmed";
+    // The sorted list: ratings never rise.
+    EXPECT_TRUE(std::is_sorted(ai.MoveList.begin(), ai.MoveList.end(),
+                               [](const CombatMoveClass& a, const CombatMoveClass& b) { return a.rating > b.rating; }));
+}
+
+TEST_F(DecisionTest, AReviveThatNamesNoUnitCanBePickedAndTheBattleGoesOn) {
+    auto me = Put(3, 3, PartyAlignment::enemy);
+    Put(0, 0, PartyAlignment::ally);
+    Surround({3, 3});
+    Learn(me, S::REVIVE, 200);
+    const CombatMoveClass m = ai.GetBestMove(0, me);
+    ASSERT_EQ(m.type, M::TYPE_SKILL);
+    EXPECT_EQ(m.spell->spell->type, S::REVIVE);
+    EXPECT_EQ(m.spell->Ptr_CombatUnit, nullptr);
+    const int energy = Current(*me->Ptr_ShapeShift, S::ENERGY);
+    engine.AIEngine = std::make_shared<CombatAIClass>();
+    engine.AIEngine->Init(&engine);
+    engine.AutoMove(0);
+    EXPECT_EQ(engine.Status.Phase, CombatEngine::PHASE_EXECUTEEVENTS);
+    EXPECT_LT(Current(*me->Ptr_ShapeShift, S::ENERGY), energy) << "the cast is paid for";
+    EXPECT_EQ(engine.Units.size(), 2u);
+}
+
+}  // namespace
