@@ -29,6 +29,9 @@ void BuildTradeWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu
 void BuildSpellWindows(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 // The gold text, member boxes and swipe area of the party bar `bar`.
 void BuildPartyBoxes(platform::Scene& scene, PartyWindow& party, platform::Object& bar);
+void BuildUnitWindow(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+void BuildSkillWindow(platform::Scene& scene, GameEngine& root, MenuClass& menu);
+void BuildUnitListAndExtra(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildBattlefield(platform::Scene& scene, GameEngine& root, MenuClass& menu);
 void BuildUnitGFX(platform::Scene& scene, GameEngine& root);
 void BuildMapView(platform::Scene& scene, GameEngine& root, MenuClass& menu);

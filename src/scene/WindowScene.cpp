@@ -156,4 +156,7 @@ void BuildWindows(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     BuildYesNo(s, *menu.Window_YesNo);
     BuildNameAndFileWindows(s, root, menu);
     BuildPartyBar(s, menu);
+    BuildUnitWindow(s, root, menu);
+    BuildSkillWindow(s, root, menu);
+    BuildUnitListAndExtra(s, root, menu);
 }
