@@ -2,6 +2,7 @@
 // The on-screen keyboard for names: 38 keys (letters, digits, a space and a full stop) plus the
 // physical keyboard. The first letter of a text is a capital, later ones small. It answers
 // through one of two callbacks and hides itself first.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,4 +60,6 @@ private:
     void SetText(const std::string& t);
     void Append(const std::string& s);
     void HideWindow();
+
+    std::uint64_t openedAt_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "shell/SoundClass.h"
 #include "windows/BackpackWindow.h"
 #include "windows/SpellsWindow.h"
+#include "windows/UnitWindow.h"
 #include "windows/YesNoWindow.h"
 
 namespace {
@@ -281,12 +282,15 @@ TEST_F(PhaseTest, WindowsOpenedFromBattleReportBack) {
     menu().Window_Backpack->get<BackpackWindow>()->Close();
     EXPECT_FALSE(menu().Window_Backpack->activeSelf());
     EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_MOVEUNIT, 5));
-    // The unit window returns to unit picking, or to the move when opened by the right button.
+    // The unit window's done returns to unit picking, or to the move when opened by the right button.
+    UnitWindow& info = *menu().Window_Unit->get<UnitWindow>();
     combat().SetPhase(CombatEngine::PHASE_UNITINFOSCREEN, 0);
     EXPECT_TRUE(menu().Window_Unit->activeSelf());
+    info.Close(true);
     EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_INFOUNITSELECT, 5));
     EXPECT_FALSE(menu().Window_Unit->activeSelf());
     combat().SetPhase(CombatEngine::PHASE_UNITINFORCLICK, 1);
+    info.Close(true);
     EXPECT_TRUE(RunUntilPhase(CombatEngine::PHASE_MOVEUNIT, 5));
     EXPECT_TRUE(combat().Btn_Defend->activeSelf());
 
