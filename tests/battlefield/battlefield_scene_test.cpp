@@ -21,6 +21,7 @@
 #include "scene/GameScene.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
+#include "windows/UnitWindow.h"
 
 using platform::Vector2;
 
@@ -117,7 +118,7 @@ TEST_F(BattlefieldScene, EachMapsBattlefieldIsDrawn) {
 
 TEST_F(BattlefieldScene, TouchesOnTheSurfaceReachTheControllerAsHexes) {
     // The player's unit is the one moving, so the move phase waits for the player again once the
-    // unit window has handed back.
+    // unit window's done has handed back.
     auto unit = std::make_shared<CombatUnitClass>();
     unit->Ptr_ShapeShift = std::make_shared<UnitClass>();
     unit->Ptr_ShapeShift->SetFlag(UnitClass::FLAG_IS_ALIVE);
@@ -133,9 +134,10 @@ TEST_F(BattlefieldScene, TouchesOnTheSurfaceReachTheControllerAsHexes) {
         log.clear();
         backend.mouseDown(ScreenOf(hex), platform::PointerButton::Right);
         driver.runFrame();
-        // The unit window's phase was entered (the window hands back on its next frame).
         EXPECT_TRUE(log.contains("PHASE_UNITINFOSCREEN"));
         backend.mouseUp(ScreenOf(hex), platform::PointerButton::Right);
+        driver.runFrame();
+        GameEngine::Ptr_MenuControl->Window_Unit->get<UnitWindow>()->Close(true);
         driver.runFrame();
     }
 
