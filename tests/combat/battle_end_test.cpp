@@ -12,11 +12,14 @@
 #include "battlefield/ResultsWindow.h"
 #include "battlefield/UnitGFXClass.h"
 #include "model/MapClass.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "shell/MenuClass.h"
 #include "shell/MusicClass.h"
 #include "tables/SkillLUTClass.h"
 #include "tables/UnitClassLUTClass.h"
+#include "windows/SkillSlot.h"
+#include "windows/UnitWindow.h"
 
 namespace {
 
@@ -149,11 +152,14 @@ TEST_F(BattleEndTest, LevelUpsAreOfferedInOrderAgainWhileReadyAndNeverToASummon)
     EXPECT_EQ(q[4]->strings.at(0), "LEVEL UP!");
     EXPECT_EQ(q[7]->intvars.at(0), 4) << "the hero's place, behind the summon";
 
-    // Who levels, in order, until the results come.
+    // Who levels, in order, until the results come; each level-up window is answered by a pick.
     std::vector<std::string> levelled;
     int heroLevel = 1, sideLevel = 1;
+    UnitWindow& window = *menu().Window_Unit->get<UnitWindow>();
     for (int i = 0; i < 4000 && combat().Status.Phase != CombatEngine::PHASE_VIEWCOMBATRESULTS; ++i) {
         Frame();
+        if (combat().Status.Phase == CombatEngine::PHASE_LEVELUPUNIT && menu().Window_Unit->activeSelf())
+            window.Slot(0)->Ptr_Plus_Btn->get<platform::Button>()->click();
         if (hero->Ptr_ShapeShift->level != heroLevel) levelled.push_back("hero"), heroLevel = hero->Ptr_ShapeShift->level;
         if (side->Ptr_ShapeShift->level != sideLevel) levelled.push_back("side"), sideLevel = side->Ptr_ShapeShift->level;
     }
