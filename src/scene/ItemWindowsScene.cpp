@@ -23,14 +23,14 @@ namespace scene {
 using platform::Object;
 using platform::Vector2;
 
-platform::Button& ListArrow(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame) {
-    Object& o = scene::Widget(s, name, parent, pos, Vector2(36.0f, 36.0f));
+platform::Button& ListArrow(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame, float side) {
+    Object& o = scene::Widget(s, name, parent, pos, Vector2(side, side));
     scene::Sliced(o, "UI/Arrows", frame).type = platform::Image::Type::Simple;
     return o.add<platform::Button>();
 }
 
 platform::Scrollbar& ListScrollbar(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
-                                   platform::ValueBar::Direction dir) {
+                                   platform::ValueBar::Direction dir, float handleSize) {
     Object& bar = scene::Widget(s, name, parent, pos, size);
     scene::Sliced(bar, "UI/ScrollTrack");
     const bool vertical = dir == platform::ValueBar::Direction::TopToBottom;
@@ -40,7 +40,7 @@ platform::Scrollbar& ListScrollbar(platform::Scene& s, const char* name, Object*
     auto& scrollbar = bar.add<platform::Scrollbar>();
     scrollbar.direction = dir;
     scrollbar.handle = knob.selfHandle();
-    scrollbar.size = 0.15f;
+    scrollbar.size = handleSize;
     scrollbar.placeHandle();
     return scrollbar;
 }

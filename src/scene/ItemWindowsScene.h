@@ -20,10 +20,11 @@ inline constexpr int ARROW_UP = 2;
 inline constexpr int ARROW_DOWN = 3;
 // An arrow button of a list, frame ARROW_UP or ARROW_DOWN.
 platform::Button& ListArrow(platform::Scene& s, const char* name, platform::Object* parent, platform::Vector2 pos,
-                            int frame);
+                            int frame, float side = 36.0f);
 // A vertical or horizontal scrollbar with its handle.
 platform::Scrollbar& ListScrollbar(platform::Scene& s, const char* name, platform::Object* parent,
-                                   platform::Vector2 pos, platform::Vector2 size, platform::ValueBar::Direction dir);
+                                   platform::Vector2 pos, platform::Vector2 size, platform::ValueBar::Direction dir,
+                                   float handleSize = 0.15f);
 
 // One item row (a template: copies are made by its builder). Drag images go under `gui`.
 platform::Object& MakeItemRow(platform::Scene& s, const std::string& name, platform::Object* gui);

@@ -50,28 +50,9 @@ Object& UwLabel(platform::Scene& s, const std::string& name, Object* parent, Vec
     return o;
 }
 
-platform::Button& UwArrow(platform::Scene& s, const char* name, Object* parent, Vector2 pos, int frame) {
-    Object& o = Widget(s, name, parent, pos, Vector2(40.0f, 40.0f));
-    Sliced(o, "UI/Arrows", frame).type = platform::Image::Type::Simple;
-    return o.add<platform::Button>();
-}
-
 platform::Button& UwButton(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
                            const char* text, int fontSize) {
     return TextButton(s, name, parent, pos, size, text, fontSize, INK, Vector2(6.0f, 4.0f), "Text");
-}
-
-platform::Scrollbar& UwBar(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size) {
-    Object& bar = Widget(s, name, parent, pos, size);
-    Sliced(bar, "UI/ScrollTrack");
-    Object& knob = Widget(s, "Handle", &bar, Vector2(0.0f, 0.0f), Vector2(size.x, 24.0f));
-    Sliced(knob, "UI/ScrollHandle");
-    auto& scrollbar = bar.add<platform::Scrollbar>();
-    scrollbar.direction = platform::ValueBar::Direction::TopToBottom;
-    scrollbar.handle = knob.selfHandle();
-    scrollbar.size = 0.2f;
-    scrollbar.placeHandle();
-    return scrollbar;
 }
 
 Object& MakeSkillSlot(platform::Scene& s, const std::string& name) {
@@ -108,7 +89,7 @@ Object& MakeEffectsList(platform::Scene& s, Object* parent, Vector2 pos) {
     Object& rows = Widget(s, "Ptr_List", &list, Vector2(-14.0f, 0.0f), Vector2(360.0f, boxH));
     rows.add<platform::VerticalLayout>().paddingTop = 4.0f;
     fx.Ptr_List = &rows;
-    UwBar(s, "Ptr_Slider", &list, Vector2(SKILL_ROW_W / 2.0f, 0.0f), Vector2(18.0f, boxH - 4.0f))
+    ListScrollbar(s, "Ptr_Slider", &list, Vector2(SKILL_ROW_W / 2.0f, 0.0f), Vector2(18.0f, boxH - 4.0f), kUwBarDir, kUwBarHandle)
         .addChangeHandler([&fx](float) { fx.Slider(); });
     fx.Ptr_Slider = list.findChild("Ptr_Slider");
     Object& templates = s.create("Templates", &list);

@@ -55,11 +55,11 @@ void BuildUnitList(platform::Scene& s, Object* gui) {
     layout.paddingTop = ROW_GAP / 2.0f;
     list.Ptr_UnitBox = &box;
     const float barX = ROW_W / 2.0f + 6.0f;
-    scene::UwArrow(s, "Btn_Up", &panel, Vector2(barX, boxH / 2.0f - 10.0f), scene::UW_ARROW_UP)
+    scene::ListArrow(s, "Btn_Up", &panel, Vector2(barX, boxH / 2.0f - 10.0f), scene::UW_ARROW_UP, scene::kUwArrowSide)
         .addClickHandler([&list] { list.UpButton(); });
-    scene::UwArrow(s, "Btn_Down", &panel, Vector2(barX, -boxH / 2.0f + 30.0f), scene::UW_ARROW_DOWN)
+    scene::ListArrow(s, "Btn_Down", &panel, Vector2(barX, -boxH / 2.0f + 30.0f), scene::UW_ARROW_DOWN, scene::kUwArrowSide)
         .addClickHandler([&list] { list.DownButton(); });
-    scene::UwBar(s, "Ptr_Slider", &panel, Vector2(barX, 10.0f), Vector2(20.0f, boxH - 100.0f))
+    scene::ListScrollbar(s, "Ptr_Slider", &panel, Vector2(barX, 10.0f), Vector2(20.0f, boxH - 100.0f), scene::kUwBarDir, scene::kUwBarHandle)
         .addChangeHandler([&list](float) { list.MoveSlider(); });
     list.Ptr_Slider = panel.findChild("Ptr_Slider");
     list.Cancel_Btn =

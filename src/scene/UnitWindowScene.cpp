@@ -37,10 +37,10 @@ void BuildTop(platform::Scene& s, Object& frame, UnitWindow& w) {
     graphic.add<platform::Image>().raycastTarget = false;
     w.Ptr_Graphic = &graphic;
 
-    scene::UwArrow(s, "Ptr_LeftButton", &frame, Vector2(-235.0f, 310.0f), scene::UW_ARROW_LEFT)
+    scene::ListArrow(s, "Ptr_LeftButton", &frame, Vector2(-235.0f, 310.0f), scene::UW_ARROW_LEFT, scene::kUwArrowSide)
         .addClickHandler([&w] { w.LeftArrow(); });
     w.Ptr_LeftButton = frame.findChild("Ptr_LeftButton");
-    scene::UwArrow(s, "Ptr_RightButton", &frame, Vector2(235.0f, 310.0f), scene::UW_ARROW_RIGHT)
+    scene::ListArrow(s, "Ptr_RightButton", &frame, Vector2(235.0f, 310.0f), scene::UW_ARROW_RIGHT, scene::kUwArrowSide)
         .addClickHandler([&w] { w.RightArrow(); });
     w.Ptr_RightButton = frame.findChild("Ptr_RightButton");
 
@@ -75,7 +75,7 @@ void BuildSkills(platform::Scene& s, Object& frame, UnitWindow& w) {
     layout.spacing = scene::SKILL_ROW_GAP;
     layout.paddingTop = scene::SKILL_ROW_GAP / 2.0f;
     w.Ptr_SkillSlots = &slots;
-    scene::UwBar(s, "Ptr_Skills_Slider", &frame, Vector2(scene::SKILL_ROW_W / 2.0f + 8.0f, 10.0f), Vector2(20.0f, boxH))
+    scene::ListScrollbar(s, "Ptr_Skills_Slider", &frame, Vector2(scene::SKILL_ROW_W / 2.0f + 8.0f, 10.0f), Vector2(20.0f, boxH), scene::kUwBarDir, scene::kUwBarHandle)
         .addChangeHandler([&w](float) { w.SkillsSlider(); });
     w.Ptr_Skills_Slider = frame.findChild("Ptr_Skills_Slider");
     Object& templates = s.create("Templates", &frame);
