@@ -31,7 +31,7 @@ for p in "${progs[@]}"; do
 done
 
 # In-frame work, by benchmark name.
-frame_re='Frame|AiDecision|AIDecision|Decision|MapChange|MapUpdate|ReadMapWithItsTileset|SaveSlot|NewGame$|WriteNewGame|ReadNewGame'
+frame_re='Frame|GetBestMove|Decision|MapChange|MapUpdate|ReadMapWithItsTileset|SaveSlot|NewGame$|WriteNewGame|ReadNewGame'
 jq -rs --arg re "$frame_re" '
   def ms: if .time_unit == "ns" then .real_time / 1e6 elif .time_unit == "us" then .real_time / 1e3
           elif .time_unit == "s" then .real_time * 1e3 else .real_time end;

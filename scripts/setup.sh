@@ -12,6 +12,7 @@ PACKAGES=(
   libvorbis-dev libogg-dev libpng-dev zlib1g-dev
   mono-mcs mono-runtime
   tiled
+  jq bsdextrautils
 )
 
 missing=()
