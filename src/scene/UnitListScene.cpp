@@ -9,6 +9,7 @@
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "windows/ExtraWindow.h"
+#include "windows/SpellsWindow.h"
 #include "windows/UnitListWindow.h"
 
 namespace {
@@ -41,11 +42,12 @@ Object& UnitRow(platform::Scene& s, const std::string& name) {
     return row;
 }
 
-void BuildUnitList(platform::Scene& s, Object* gui) {
+void BuildUnitList(platform::Scene& s, Object* gui, MenuClass& menu) {
     Object& window = scene::Widget(s, "Window_UnitList", gui, Vector2(0.0f, 0.0f), Vector2(scene::REF_W, scene::REF_H));
     scene::Panel(window, SHADE).raycastTarget = true;
     auto& list = window.add<UnitListWindow>();
-    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(480.0f, 560.0f));
+    // As wide as the spell list, which a revive opens it over: no second frame shows at its sides.
+    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(520.0f, 560.0f));
     scene::Sliced(panel, "UI/Panel");
     list.Ptr_Title = &scene::UwLabel(s, "Ptr_Title", &panel, Vector2(0.0f, 235.0f), Vector2(420.0f, 50.0f), 28);
     const float boxH = UnitListWindow::ROWS * (ROW_H + ROW_GAP);
@@ -72,6 +74,8 @@ void BuildUnitList(platform::Scene& s, Object* gui) {
     row.setParent(&templates, false);
     list.Ptr_UnitSlotObj = &row;
     window.setActive(false);
+    // A battle revive picks its fallen ally here.
+    if (auto* spells = menu.Window_Spells ? menu.Window_Spells->get<SpellsWindow>() : nullptr) spells->Window_UnitList = &window;
 }
 
 void BuildExtraPanel(platform::Scene& s, Object* gui) {
@@ -84,7 +88,7 @@ void BuildExtraPanel(platform::Scene& s, Object* gui) {
 
 }  // namespace
 
-void BuildUnitListAndExtra(platform::Scene& s, GameEngine& root, MenuClass& /*menu*/) {
-    BuildUnitList(s, root.Obj_GUI);
+void BuildUnitListAndExtra(platform::Scene& s, GameEngine& root, MenuClass& menu) {
+    BuildUnitList(s, root.Obj_GUI, menu);
     BuildExtraPanel(s, root.Obj_GUI);
 }

@@ -96,17 +96,13 @@ void SpellsWindow::CastSpell(const std::shared_ptr<SpellInfoClass>& info, bool c
     MenuClass& menu = *GameEngine::Ptr_MenuControl;
     const int skill = info->spell->type;
     if (combat) {
-        // A revive waits for the list of the fallen to choose from; until then it is refused.
         if (skill == SL::REVIVE) {
-            windows::PlaySound(windows::SOUND_REFUSE);
+            // Only the spell list waits under the list of the fallen; no item the game makes revives.
+            if (info->type == SpellInfoClass::TYPE_SPELL) ChooseFallenToRevive(info);
+            else windows::PlaySound(windows::SOUND_REFUSE);
             return;
         }
-        if (info->type == SpellInfoClass::TYPE_ITEM) {
-            Disable(menu.Window_Backpack);
-            Disable(menu.Window_ItemInfo);
-        }
-        Disable(menu.Window_Spells);
-        if (GameEngine::Ptr_CombatEngine) GameEngine::Ptr_CombatEngine->PlayerCastSpell(info);
+        HandToBattle(info);
         return;
     }
     switch (Ptr_SkillLUT->Row(skill).targets) {
@@ -128,6 +124,16 @@ void SpellsWindow::CastSpell(const std::shared_ptr<SpellInfoClass>& info, bool c
             }
             break;
     }
+}
+
+void SpellsWindow::HandToBattle(const std::shared_ptr<SpellInfoClass>& info) {
+    MenuClass& menu = *GameEngine::Ptr_MenuControl;
+    if (info->type == SpellInfoClass::TYPE_ITEM) {
+        Disable(menu.Window_Backpack);
+        Disable(menu.Window_ItemInfo);
+    }
+    Disable(menu.Window_Spells);
+    if (GameEngine::Ptr_CombatEngine) GameEngine::Ptr_CombatEngine->PlayerCastSpell(info);
 }
 
 void SpellsWindow::CancelTownGate() {

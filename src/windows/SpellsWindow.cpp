@@ -59,8 +59,8 @@ void SpellsWindow::Load(bool resetpositions, bool combat, std::shared_ptr<UnitCl
         if (auto* image = Cast_Btn ? Cast_Btn->get<platform::Image>() : nullptr) Cast_OrigColor = image->color;
         for (int n = 0; n < ROWS; ++n) MakeSpellSlot(n);
     }
-    MenuClass::SetWindowEnabled(object(), true, true);
-    inputenabled_ = true;
+    // Also frees the rows a town gate or a revive froze while its list was open.
+    SetInputEnabled(true);
     if (resetpositions) {
         selectedbutton = 0;
         index = 0;

@@ -32,6 +32,8 @@ public:
     platform::Object* Ptr_SpellBox = nullptr;
     platform::Object* Ptr_MagicText = nullptr;
     platform::Object* Slider = nullptr;
+    // The list of the fallen a battle revive chooses from.
+    platform::Object* Window_UnitList = nullptr;
 
     std::vector<platform::Object*> SpellButtons = std::vector<platform::Object*>(ROWS, nullptr);
     ByteColor BflashColor{103, 81, 221, 255};
@@ -42,6 +44,8 @@ public:
     bool initialized = false;
     bool incombat = false;
     std::shared_ptr<UnitClass> Ptr_Unit;
+    // A battle revive waiting for the fallen ally it brings back.
+    std::shared_ptr<SpellInfoClass> revivespellinfo;
     SkillLUTClass* Ptr_SkillLUT = nullptr;
     int selectedbutton = 0;
     int playerunitindex = -1;
@@ -76,9 +80,10 @@ public:
     void CastSpell(const std::shared_ptr<SpellInfoClass>& info, bool combat);
     void ExecuteSpellMap(const std::shared_ptr<SpellInfoClass>& info);
     void CancelTownGate();
-    // A battle revive waits for the unit window's list of the fallen; nothing calls these yet.
-    void CombatClickResurrectUnit(const std::shared_ptr<CombatUnitClass>& /*cmbtunit*/) {}
-    void CombatCancelResurrectUnit() {}
+    // A battle revive (SpellsRevive.cpp): the list of the fallen opens over the spell list; a pick
+    // names the unit and hands the cast to the battle, a cancel goes back to the spell list.
+    void CombatClickResurrectUnit(const std::shared_ptr<CombatUnitClass>& cmbtunit);
+    void CombatCancelResurrectUnit();
 
     void Update(float dt) override;
 
@@ -92,6 +97,9 @@ private:
     bool SlotShown(int b) const;
     bool HandleKeys();
     void Blink(float dt);
+    void ChooseFallenToRevive(const std::shared_ptr<SpellInfoClass>& info);
+    void CloseUnitList();
+    static void HandToBattle(const std::shared_ptr<SpellInfoClass>& info);
 
     bool inputenabled_ = true;
 };

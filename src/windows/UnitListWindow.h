@@ -1,6 +1,7 @@
 #pragma once
 // A list of the player's fallen units of the running battle, four rows with portrait, name and
 // level, scrolled by buttons, keys and a scrollbar; a pick goes to the click callback.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,4 +44,7 @@ public:
     int Count() const { return static_cast<int>(DeadUnitList.size()); }
 
     void Update(float dt) override;
+
+private:
+    std::uint64_t openedAt_ = 0;
 };

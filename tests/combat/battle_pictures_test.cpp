@@ -1,7 +1,9 @@
 // Pictures of a running battle: a move phase with its area, target flashes and swords, a spell's
-// range and then its area with the name popup, and a unit's level-up glow.
+// range and then its area with the name popup, a unit's level-up glow, and the list of the fallen
+// a revive opens over the spell list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "HeadlessBattle.h"
@@ -15,6 +17,8 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "tables/SkillLUTClass.h"
+#include "shell/MenuClass.h"
+#include "windows/SpellsWindow.h"
 
 namespace {
 
@@ -89,6 +93,34 @@ TEST_F(BattlePictures, ALevelUpMidGlow) {
     }
     game.Frames(4);
     EXPECT_TRUE(game.Save("levelup_glow.png"));
+}
+
+TEST_F(BattlePictures, TheFallenListOfARevive) {
+    UnitClass& body = *acting->Ptr_ShapeShift;
+    body.IncreaseOrLearnSkill(SkillLUTClass::REVIVE, 0);
+    body.Skill(SkillLUTClass::REVIVE)->SetFloor(400);
+    body.Skill(SkillLUTClass::ENERGY)->SetFloor(1000);
+    std::vector<std::shared_ptr<CombatUnitClass>> fallen;
+    for (const auto& u : combat().Units) {
+        if (u->alignment == PartyAlignment::ally && u != acting) fallen.push_back(u);
+    }
+    ASSERT_EQ(fallen.size(), 2u);
+    for (const auto& u : fallen) {
+        u->Ptr_ShapeShift->RemoveFlag(UnitClass::FLAG_IS_ALIVE);
+        combat().BuryUnit(u);
+    }
+    combat().Spell_Btn();
+    auto& spells = *GameEngine::Ptr_MenuControl->Window_Spells->get<SpellsWindow>();
+    const auto revive = std::find_if(spells.SpellList.begin(), spells.SpellList.end(),
+                                     [](const auto& s) { return s->type == SkillLUTClass::REVIVE; });
+    ASSERT_NE(revive, spells.SpellList.end());
+    const int slot = static_cast<int>(revive - spells.SpellList.begin());
+    ASSERT_LT(slot, SpellsWindow::ROWS);
+    spells.ClickButton(slot);
+    spells.ClickButton(slot);
+    ASSERT_TRUE(spells.Window_UnitList->activeSelf());
+    game.Frames(6);
+    EXPECT_TRUE(game.Save("revive_fallen_list.png"));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(MapCastingTest, CastSpellRoutesByModeAndTarget) {
     EXPECT_EQ(Energy(*ann), before);
 }
 
-TEST_F(MapCastingTest, InBattleTheWindowsCloseAndTheControllerAimsButARevivesIsRefused) {
+TEST_F(MapCastingTest, InBattleTheWindowsCloseAndTheControllerAimsButAReviveWithNobodyFallenIsRefused) {
     auto ann = Member("Ann", {S::HEAL, S::REVIVE});
     spells->Load(true, true, ann, -1, nullptr);
     MenuClass::SetWindowEnabled(*menu->Window_Backpack, true, true);

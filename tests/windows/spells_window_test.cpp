@@ -159,3 +159,18 @@ TEST_F(SpellListTest, ReopeningAScrolledListForAnotherUnitListsOnlyTheNewUnit) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"HEAL"}));
     EXPECT_EQ(spells->index, 0);
 }
+
+TEST_F(SpellListTest, RowsDragAgainAfterATownGateWasCancelled) {
+    auto u = Member("Ann", {S::HEAL, S::MASSHEAL, S::TOWN_GATE});
+    OpenList(u);
+    Tap(RowAt(2));
+    Tap(RowAt(2));  // the town list opens over the spell list, which freezes its rows
+    ASSERT_TRUE(menu->Window_TownListWindow->activeSelf());
+    spells->CancelTownGate();
+    OpenList(u);
+    Down(RowAt(1));
+    Move(RowAt(1) + platform::Vector2(0.0f, 30.0f));
+    Move(RowAt(0));
+    Up(RowAt(0));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"MASSHEAL", "HEAL", "TOWN GATE"}));
+}
