@@ -2,13 +2,14 @@
 # Configures (once) and builds one configuration incrementally.
 #   HF_CONFIG=release (default) -> build/      HF_CONFIG=asan -> build-asan/
 # Line tables only (-g1): enough for sanitizer reports and backtraces, a fraction of the disk.
+# The sanitizer build runs at -O1: its tests take a third of the time at -O0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >&2
 config="${HF_CONFIG:-release}"
 case "$config" in
   release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
-  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1") ;;
+  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
   *) echo "unknown HF_CONFIG '$config'" >&2; exit 2 ;;
 esac
 if [ ! -f "$dir/build.ninja" ]; then
