@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "battlefield/MapUnitGFXEngine.h"
+#include "model/MapClass.h"
+#include "model/SaveDataClass.h"
 #include "model/SkillClass.h"
 #include "model/UnitClass.h"
 #include "overworld/MapEngine.h"
+#include "overworld/MapWindow.h"
+#include "overworld/TileLUTCLass.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SpriteMask.h"
@@ -209,10 +213,19 @@ void UnitGFXClass::UpdateFade(float) {
     if (Swords_Blink_On && Ptr_SwordsRend) Ptr_SwordsRend->enabled = GameEngine::Ptr_GameEngine && GameEngine::Ptr_GameEngine->Blink;
 }
 
-void UnitGFXClass::UpdateMap(float time, DVec2 mappos, const MapViewPlacement& view, WaterType water) {
+void UnitGFXClass::UpdateMap(float time, DVec2 mappos) {
+    const MapEngine* engine = GameEngine::Ptr_MapEngine;
+    MapViewPlacement view;
+    if (engine && engine->Map_Window) view = engine->Map_Window->Placement();
     AlignGFXToMapPos(mappos, view);
     UpdateFade(time);
     UpdateAnimation(time);
+    WaterType water = WaterType::none;
+    if (engine && engine->SaveData && engine->TileLUT) {
+        const Coords cell = mappos.ToCoords();
+        const int tile = engine->SaveData->GetCurrentMapPtr()->waterlayer.GetTileAt(cell.x, cell.y);
+        if (tile >= 1) water = static_cast<WaterType>(engine->TileLUT->Tile(tile).Water);
+    }
     WaterEffect(water);
     if (Quest_Blink_On && Ptr_QuestRend) Ptr_QuestRend->enabled = GameEngine::Ptr_GameEngine && GameEngine::Ptr_GameEngine->Blink;
 }

@@ -82,8 +82,9 @@ public:
     Action GetAction() const { return doing; }
     int FrameCount() const { return UnitFrames ? static_cast<int>(UnitFrames->size()) : 0; }
 
-    // Per-frame updates. The overworld passes its view and the water kind under the party.
-    void UpdateMap(float time, DVec2 mappos, const MapViewPlacement& view, WaterType water);
+    // Per-frame updates. On the overworld the sprite stands on the map window's view and shows
+    // the water of the current map's cell under it.
+    void UpdateMap(float time, DVec2 mappos);
     void UpdateCombat(float time);
     void UpdateFade(float time);
     void UpdateAnimation(float time);

@@ -7,9 +7,7 @@
 #include "model/UsefulFunctions.h"
 #include "overworld/MapEngine.h"
 #include "overworld/MapInfoGridClass.h"
-#include "overworld/MapWindow.h"
 #include "overworld/PartyCollisionGridClass.h"
-#include "overworld/TileLUTCLass.h"
 #include "shell/GameEngine.h"
 
 namespace {
@@ -72,15 +70,6 @@ void PartyClass::AddToCollisionGrid(const MapClass& Map) {
     GameEngine::Ptr_MapEngine->PartyCollisionGrid->AddPartyToGrid(*this, mappos, Map);
 }
 
-// The sprite stands on the ground mesh and shows the water of the cell under the party.
 void PartyClass::UpdateGFX(float time) {
-    UnitGFXClass* gfx = Ptr_MapGFX.get();
-    if (!gfx) return;
-    const MapEngine& engine = *GameEngine::Ptr_MapEngine;
-    const UnitGFXClass::MapViewPlacement view = engine.Map_Window ? engine.Map_Window->Placement() : UnitGFXClass::MapViewPlacement{};
-    UnitGFXClass::WaterType water = UnitGFXClass::WaterType::none;
-    const Coords cell = mappos.ToCoords();
-    const int tile = engine.SaveData->GetCurrentMapPtr()->waterlayer.GetTileAt(cell.x, cell.y);
-    if (tile >= 1) water = static_cast<UnitGFXClass::WaterType>(engine.TileLUT->Tile(tile).Water);
-    gfx->UpdateMap(time, mappos, view, water);
+    if (UnitGFXClass* gfx = Ptr_MapGFX.get()) gfx->UpdateMap(time, mappos);
 }

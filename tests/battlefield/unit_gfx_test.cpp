@@ -218,13 +218,12 @@ TEST_F(UnitGFXTest, FadesRunOnTheFrameTimeAndEndOnTheirFinalAlpha) {
 }
 
 TEST_F(UnitGFXTest, MarkersFollowTheGlobalBlinkWhileOn) {
-    const UnitGFXClass::MapViewPlacement view;
     gfx->SetSwordsBlink(true);
     gfx->SetQuestBlink(true);
     for (std::uint8_t blink : {0, 1, 0}) {
         root->Blink = blink;
         gfx->UpdateCombat(0.0f);
-        gfx->UpdateMap(0.0f, DVec2(1.0, 1.0), view, W::none);
+        gfx->UpdateMap(0.0f, DVec2(1.0, 1.0));
         EXPECT_EQ(gfx->Ptr_SwordsRend->enabled, blink == 1);
         EXPECT_EQ(gfx->Ptr_QuestRend->enabled, blink == 1);
     }
@@ -235,11 +234,10 @@ TEST_F(UnitGFXTest, MarkersFollowTheGlobalBlinkWhileOn) {
     EXPECT_FALSE(gfx->Ptr_QuestRend->enabled);
 }
 
-TEST_F(UnitGFXTest, WaterOverlaysFollowTheWaterUnderTheParty) {
-    const UnitGFXClass::MapViewPlacement view;
+TEST_F(UnitGFXTest, WaterOverlaysFollowTheWaterKind) {
     const std::tuple<W, bool, bool> steps[] = {{W::shallow, true, false}, {W::deep, false, true}, {W::none, false, false}};
     for (auto [water, shallow, deep] : steps) {
-        gfx->UpdateMap(0.016f, DVec2(3.5, 2.25), view, water);
+        gfx->WaterEffect(water);
         EXPECT_EQ(gfx->SWatereObj->activeSelf(), shallow) << int(water);
         EXPECT_EQ(gfx->DWaterObj->activeSelf(), deep) << int(water);
     }
