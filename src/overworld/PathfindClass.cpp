@@ -8,10 +8,14 @@
 
 #include "model/MapClass.h"
 #include "overworld/MapEngine.h"
+#include "overworld/MapTileEffectClass.h"
 #include "platform/Log.h"
 #include "shell/GameEngine.h"
 
 namespace {
+
+// How long a drawn path stays on the map.
+constexpr float STEP_MARK_SECONDS = 5.0f;
 
 Coords CellOf(const DVec2& p) { return Coords(static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y))); }
 
@@ -151,8 +155,12 @@ void PathfindClass::DrawPath() {
     for (int i = numberofsteps - 1, number = 1; i >= 0; --i, ++number) {
         const DVec2& s = Steps[static_cast<std::size_t>(i)];
         platform::Object& copy = GameEngine::MakeCopyOfObj(*engine->Obj_MapTileEffect);
+        // Beside the template, in the map window's frame, where the marker's position is meant.
+        copy.setParent(engine->Obj_MapTileEffect->parent(), false);
         copy.setActive(true);
-        copy.setName("step " + std::to_string(number) + " x " + std::to_string(static_cast<int>(s.x)) + " y " +
-                     std::to_string(static_cast<int>(s.y)));
+        const Coords cell = CellOf(s);
+        copy.setName("step " + std::to_string(number) + " x " + std::to_string(cell.x) + " y " + std::to_string(cell.y));
+        if (auto* marker = copy.get<MapTileEffectClass>())
+            marker->Init(DVec2(cell.x, cell.y), STEP_MARK_SECONDS, platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
     }
 }

@@ -1,6 +1,7 @@
 // The map engine's window buttons, dismissing a mercenary and the tile marker.
 #include "OverworldFixture.h"
 #include "overworld/MapTileEffectClass.h"
+#include "overworld/PathfindClass.h"
 #include "platform/Audio.h"
 #include "platform/SpriteRenderer.h"
 #include "windows/BackpackWindow.h"
@@ -88,6 +89,31 @@ TEST_F(MapEngineOps, ATileMarkerFollowsTheViewAndGoesAfterItsTime) {
     EXPECT_FLOAT_EQ(handle->localPosition().x, static_cast<float>(moved.x));
     Frames(20, 0.02f);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(MapEngineOps, ADrawnPathMarksEachStepInRedForFiveSeconds) {
+    PathfindClass& path = *engine().Pathfinding;
+    const MapClass& map = *engine().SaveData->GetCurrentMapPtr();
+    path.InitPathFindingNodes(map);
+    ASSERT_TRUE(path.FindPath(nullptr, DVec2(5.0, 5.0), DVec2(8.0, 5.0), map));
+    path.DrawPath();
+    std::vector<platform::Handle<platform::Object>> marks;
+    for (int x = 6; x <= 8; ++x) {
+        const std::string name = "step " + std::to_string(x - 5) + " x " + std::to_string(x) + " y 5";
+        platform::Object* mark = game.scene.find(name);
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_EQ(mark->parent(), engine().Obj_Map_Window);
+        const MapTileEffectClass& effect = *mark->get<MapTileEffectClass>();
+        EXPECT_TRUE(effect.initialized);
+        EXPECT_EQ(effect.mappos.x, x);
+        EXPECT_EQ(effect.mappos.y, 5.0);
+        EXPECT_FLOAT_EQ(effect.life_timer, 5.0f);
+        EXPECT_FLOAT_EQ(mark->localPosition().y, static_cast<float>(view().GetScreenPosForMapPos(DVec2(x, 5.0)).y));
+        EXPECT_EQ(mark->get<platform::SpriteRenderer>()->color, platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+        marks.push_back(mark->selfHandle());
+    }
+    Frames(251, 0.02f);
+    for (const auto& m : marks) EXPECT_FALSE(m);
 }
 
 }  // namespace
