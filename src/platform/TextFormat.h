@@ -29,7 +29,7 @@ std::optional<int> parseInt(std::string_view text);
 // Local date "MM/dd/yyyy" and time "hh:mm:ss tt" (12-hour clock, "AM"/"PM") of a moment.
 std::string localDateText(std::time_t moment);
 std::string localTimeText(std::time_t moment);
-// Both for now, "MM/dd/yyyy hh:mm:ss tt".
+// Both at this moment, "MM/dd/yyyy hh:mm:ss tt".
 std::string localDateTimeText();
 
 }  // namespace platform

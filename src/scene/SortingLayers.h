@@ -1,6 +1,6 @@
 #pragma once
-// The one ordered list of sorting layers of the game, back to front. Later work adds its layers
-// here rather than ordering its own.
+// The one ordered list of sorting layers of the game, back to front. A new layer is added here
+// rather than ordered where it is used.
 #include <array>
 #include <string>
 
