@@ -1,13 +1,14 @@
 // The combat AI's decision on fixed battles: a caster holding area spells deciding in a 5-against-5
 // battle, and in a full field of 19 against 19. Each reports its candidate count and, timed apart,
 // the cost of the decision's stages: figures, listing, simulations and the log. The log goes to a
-// file, as in play.
+// file, as in play. Last, a whole AI-against-AI battle of the test harness, booted scene and all.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "combat/AIHarness.h"
 #include "battlefield/CombPathfindClass.h"
 #include "battlefield/CombatGridClass.h"
 #include "combat/CombatAIClass.h"
@@ -152,3 +153,34 @@ BENCHMARK(BM_GetBestMoveWorst)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// One seed's battle from the start to its result, with the harness's checks off; the scene's
+// boot is outside the timing.
+void BM_HarnessBattle(benchmark::State& state) {
+    constexpr std::uint32_t kSeed = 3;
+    int turns = 0;
+    double decisions_ms = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::Log::setFile("bench_ai.log");
+        {
+            AIHarness harness(kSeed);
+            harness.checks = false;
+            std::chrono::steady_clock::time_point t0;
+            harness.beforeDecision = [&](int) { t0 = std::chrono::steady_clock::now(); };
+            harness.afterDecision = [&](int, const CombatMoveClass&) {
+                decisions_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            };
+            state.ResumeTiming();
+            const AIHarness::Result r = harness.Run();
+            state.PauseTiming();
+            turns = r.turns;
+            if (!r.ended) state.SkipWithError("the battle found no result");
+        }
+        platform::Log::setFile("");
+        state.ResumeTiming();
+    }
+    state.counters["turns"] = turns;
+    state.counters["decisions_ms"] = decisions_ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HarnessBattle)->Unit(benchmark::kMillisecond);

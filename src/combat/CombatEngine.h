@@ -4,6 +4,7 @@
 // are filled in by the combat work; this class carries the fields and operations the rest of the
 // game already calls.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class CombatEventSystem;
 class CombatEventClass;
 class CombPathfindClass;
 class CombatAIClass;
+class CombatMoveClass;
 class CombatUnitClass;
 class PartyClass;
 class UnitClass;
@@ -149,6 +151,10 @@ public:
     std::vector<std::shared_ptr<ItemSlotClass>> DroppedItemList;
     float Timer_BeforeTurnWait = 0.0f;
     int pressedunit = -1;
+    // Watchers of the AI's real decisions (empty in play; test harnesses check what a decision
+    // leaves): before GetBestMove, and with its pick before the move is carried out.
+    std::function<void(int unit)> BeforeAIDecision;
+    std::function<void(int unit, const CombatMoveClass& move)> AfterAIDecision;
 
     CombatEngine();
     ~CombatEngine() override;

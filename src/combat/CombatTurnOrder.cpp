@@ -62,7 +62,9 @@ void CombatEngine::AdvanceTimeTillUnitTurn() {
 void CombatEngine::AutoMove(int unit) {
     CombatEventHandler->ClearEvents();
     if (unit >= 0 && unit < static_cast<int>(Units.size())) {
+        if (BeforeAIDecision) BeforeAIDecision(unit);
         CombatMoveClass move = AIEngine->GetBestMove(unit, Units[static_cast<std::size_t>(unit)]);
+        if (AfterAIDecision) AfterAIDecision(unit, move);
         AIEngine->ExecuteMove(false, move, unit);
     }
     SetPhase(PHASE_EXECUTEEVENTS, -1);

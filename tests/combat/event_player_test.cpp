@@ -94,6 +94,21 @@ TEST_F(EventPlayerTest, PhaseAndTurnEventsDropWhatFollowsThem) {
     }
 }
 
+TEST_F(EventPlayerTest, AnEventTheNewPhasesEntryQueuesGetsItsCountdownInTheSameFrame) {
+    // The AI's turn: entering the move phase decides and queues; a wait goes in first.
+    Stand(3, 3, PartyAlignment::enemy);
+    Stand(3, 9, PartyAlignment::ally);
+    combat().Status.Unit = 0;
+    combat().BeforeAIDecision = [this](int) { AddWait(0.5f); };
+    Add(Defs::TYPE_SETPHASE)->intvars.push_back(CombatEngine::PHASE_MOVEUNIT);
+    Step(0.125f);
+    combat().BeforeAIDecision = nullptr;
+    EXPECT_EQ(combat().Status.Phase, CombatEngine::PHASE_EXECUTEEVENTS);
+    ASSERT_GT(events().CountEvents(), 1);
+    EXPECT_EQ(At(0).type, 0);
+    EXPECT_FLOAT_EQ(At(0).time, 0.375f);
+}
+
 TEST_F(EventPlayerTest, WalkStepsTowardTheHexAndStandsTheUnitOnItOnArrival) {
     UnitPtr u = Stand(4, 4);
     u->SetPos(HexPos(5, 4) - platform::Vector2{0.4f, 0.0f});
