@@ -160,8 +160,10 @@ void CombatAIClass::ScoreSimulatedMove(CombatMoveClass& move, const UnitList& co
         }
         ++nenemies;
         const CombatUnitClass::AIDataClass& them = o->AIData;
-        if (d > me.physicalrange) threat += static_cast<int64_t>(me.physicaldamage) * (me.physicalrange - d);
-        if (d > me.magicalrange) threat += static_cast<int64_t>(me.magicaldamage) * (me.magicalrange - d);
+        // Out of its own reach a unit loses what it could deal: that counts against the hex, or
+        // two wary sides would keep away from each other for ever.
+        if (d > me.physicalrange) threat += static_cast<int64_t>(me.physicaldamage) * (d - me.physicalrange);
+        if (d > me.magicalrange) threat += static_cast<int64_t>(me.magicaldamage) * (d - me.magicalrange);
         if (d <= them.physicalrange) threat += static_cast<int64_t>(them.physicaldamage) * (them.physicalrange - d + 1) / 2;
         if (d <= them.magicalrange) threat += static_cast<int64_t>(them.magicaldamage) * (them.magicalrange - d + 1) / 2;
     }

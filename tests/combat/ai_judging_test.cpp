@@ -211,8 +211,9 @@ TEST_F(ScoringTest, ClosenessToAlliesAndThreatShiftThePosition) {
         int positioning;
     } const cases[] = {
         {"a frail unit keeps near its allies: (100 - 40) x 2 / 5", {40, 100, 0, 0, 1, 0}, {100, 100, 0, 0, 1, 0}, 10000 - 24},
-        {"out of its own reach by 3: 10 x (1 - 4)", {100, 100, 10, 0, 1, 0}, {100, 100, 0, 0, 1, 0}, 10000 + 30},
-        {"and of its spells' reach by 2: 20 x (2 - 4)", {100, 100, 0, 20, 1, 2}, {100, 100, 0, 0, 1, 0}, 10000 + 40},
+        // Standing out of one's own reach costs, so that two wary sides still close in.
+        {"out of its own reach by 3: 10 x (4 - 1)", {100, 100, 10, 0, 1, 0}, {100, 100, 0, 0, 1, 0}, 10000 - 30},
+        {"and of its spells' reach by 2: 20 x (4 - 2)", {100, 100, 0, 20, 1, 2}, {100, 100, 0, 0, 1, 0}, 10000 - 40},
         {"inside the enemy's reach: 30 x (5 - 4 + 1) / 2", {100, 100, 0, 0, 4, 4}, {100, 100, 30, 0, 5, 0}, 10000 - 30},
         {"inside its spells' reach: 50 x (4 - 4 + 1) / 2", {100, 100, 0, 0, 4, 4}, {100, 100, 0, 50, 1, 4}, 10000 - 25},
     };
