@@ -35,7 +35,7 @@ Object& MakeTileMarker(platform::Scene& s, const std::string& name) {
 // A button in the world, on the party bar's layer.
 void BarButton(platform::Scene& s, Object& row, const char* name, Vector2 pos, const char* text,
                std::function<void()> click) {
-    constexpr Vector2 size(2.2f, 0.9f);
+    constexpr Vector2 size(2.7f, 0.9f);
     Object& b = s.create(name, &row);
     b.setLocalPosition(Vector3(pos.x, pos.y, 0.0f));
     Object& face = s.create("Face", &b);
@@ -48,6 +48,7 @@ void BarButton(platform::Scene& s, Object& row, const char* name, Vector2 pos, c
     auto& t = label.add<platform::WorldText>();
     t.text = text;
     t.fontSize = 14;
+    t.characterSize = 0.3f;
     t.color = scene::PAPER;
     t.setSorting("GUI", 6);
     auto& hit = b.add<platform::RectHitArea>();
@@ -78,6 +79,6 @@ void BuildMapView(platform::Scene& s, GameEngine& root, MenuClass& menu) {
     map.Obj_MapTileEffect = &marker;
 
     Object& row = *menu.Window_Party->get<PartyWindow>()->Buttons;
-    BarButton(s, row, "Btn_Backpack", Vector2(3.3f, 1.45f), "BACKPACK", [&map] { map.OpenBackPack(); });
-    BarButton(s, row, "Btn_Settings", Vector2(5.7f, 1.45f), "SETTINGS", [&map] { map.OpenSettingsWindow(); });
+    BarButton(s, row, "Btn_Backpack", Vector2(2.85f, 1.45f), "BACKPACK", [&map] { map.OpenBackPack(); });
+    BarButton(s, row, "Btn_Settings", Vector2(5.75f, 1.45f), "SETTINGS", [&map] { map.OpenSettingsWindow(); });
 }

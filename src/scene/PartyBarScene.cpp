@@ -33,6 +33,7 @@ constexpr float PIXELS_PER_UNIT = 10.0f;
 const Color HEALTH_COLOR(0.85f, 0.2f, 0.2f, 1.0f);
 const Color ENERGY_COLOR(0.25f, 0.45f, 0.95f, 1.0f);
 const Color BAR_BACK(0.12f, 0.1f, 0.14f, 1.0f);
+constexpr float GRIP_H = 0.8f;
 
 // A plain white rectangle of the given size in world units; the renderer's colour tints it.
 std::shared_ptr<platform::Sprite> Rect(Vector2 size) {
@@ -73,6 +74,31 @@ Object& Bar(platform::Scene& s, const char* name, Object& box, float x, Color c)
     return bar;
 }
 
+// Every pointer handler of the bar, on an area that takes swipes.
+void TakeSwipes(PartyWindow& party, Object& o) {
+    auto& swipes = o.add<platform::PointerHandlers>();
+    swipes.onPointerDown = [&party](platform::PointerEventData& d) { party.OnPointerDown(d); };
+    swipes.onPointerUp = [&party](platform::PointerEventData& d) { party.OnPointerUp(d); };
+    swipes.onBeginDrag = [&party](platform::PointerEventData& d) { party.OnBeginDrag(d); };
+    swipes.onDrag = [&party](platform::PointerEventData& d) { party.OnDrag(d); };
+    swipes.onEndDrag = [&party](platform::PointerEventData& d) { party.OnEndDrag(d); };
+}
+
+// The closed bar slides wholly off the screen, so a grip stays on the lower edge for the swipe
+// that brings it back; the open strip covers it.
+void BuildGrip(platform::Scene& s, PartyWindow& party, float width, Color c) {
+    Object& grip = s.create("Grip", &party.object());
+    grip.setLocalPosition(Vector3(0.0f, -CAMERA_ORTHOGRAPHIC_SIZE + GRIP_H / 2.0f, 0.0f));
+    Sprite(grip, Rect(Vector2(width, GRIP_H)), c, -2);
+    auto& area = grip.add<platform::RectHitArea>();
+    area.size = Vector2(width, GRIP_H);
+    area.sortingLayerName = "GUI";
+    area.sortingOrder = -2;
+    TakeSwipes(party, grip);
+    Object& handle = s.create("Handle", &grip);
+    Sprite(handle, Rect(Vector2(1.6f, 0.2f)), Color(0.6f, 0.55f, 0.68f, 1.0f), -1);
+}
+
 }  // namespace
 
 void BuildPartyBoxes(platform::Scene& s, PartyWindow& party, Object& bar) {
@@ -81,19 +107,18 @@ void BuildPartyBoxes(platform::Scene& s, PartyWindow& party, Object& bar) {
     auto& area = strip.add<platform::RectHitArea>();
     area.sortingLayerName = "GUI";
     area.sortingOrder = 0;
-    auto& swipes = strip.add<platform::PointerHandlers>();
-    swipes.onPointerDown = [&party](platform::PointerEventData& d) { party.OnPointerDown(d); };
-    swipes.onPointerUp = [&party](platform::PointerEventData& d) { party.OnPointerUp(d); };
-    swipes.onBeginDrag = [&party](platform::PointerEventData& d) { party.OnBeginDrag(d); };
-    swipes.onDrag = [&party](platform::PointerEventData& d) { party.OnDrag(d); };
-    swipes.onEndDrag = [&party](platform::PointerEventData& d) { party.OnEndDrag(d); };
+    TakeSwipes(party, strip);
+    BuildGrip(s, party, strip.localScale().x, strip.get<platform::SpriteRenderer>()->color);
 
+    // Both start at their left edge, so a longer amount grows away from its caption.
     Object& gold = s.create("Gold", &bar);
-    gold.setLocalPosition(Vector3(-4.6f, 2.45f, 0.0f));
-    Text(gold, 22, Color(1.0f, 0.85f, 0.35f, 1.0f), 3);
+    gold.setLocalPosition(Vector3(-5.3f, 2.45f, 0.0f));
+    Text(gold, 22, Color(1.0f, 0.85f, 0.35f, 1.0f), 3).anchor = platform::TextAnchor::MiddleLeft;
     Object& caption = s.create("GoldCaption", &bar);
-    caption.setLocalPosition(Vector3(-6.2f, 2.45f, 0.0f));
-    Text(caption, 18, Color(1.0f, 0.85f, 0.35f, 1.0f), 3).text = "GOLD";
+    caption.setLocalPosition(Vector3(-7.1f, 2.45f, 0.0f));
+    auto& captionText = Text(caption, 18, Color(1.0f, 0.85f, 0.35f, 1.0f), 3);
+    captionText.text = "GOLD";
+    captionText.anchor = platform::TextAnchor::MiddleLeft;
     party.Gold = &gold;
     // The button row stands above the strip, clear of the member boxes.
     if (party.Buttons) party.Buttons->setLocalPosition(Vector3(0.0f, 1.6f, 0.0f));

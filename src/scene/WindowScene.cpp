@@ -127,7 +127,9 @@ void BuildPartyBar(platform::Scene& s, MenuClass& menu) {
     Object& bar = s.create("PartyBar", &window);
     bar.setLocalPosition(Vector3(0.0f, party.ybase, 0.0f));  // the bar starts open; the map mode closes it
     Object& strip = s.create("Strip", &bar);
-    strip.setLocalScale(Vector3(2.0f * CAMERA_ORTHOGRAPHIC_SIZE * 9.0f / 16.0f, 4.0f, 1.0f));
+    // Tall enough to back the gold and the button row above the member boxes.
+    strip.setLocalPosition(Vector3(0.0f, 0.8f, 0.0f));
+    strip.setLocalScale(Vector3(2.0f * CAMERA_ORTHOGRAPHIC_SIZE * 9.0f / 16.0f, 5.6f, 1.0f));
     auto& sprite = strip.add<platform::SpriteRenderer>();
     sprite.sprite = scene::WhiteSprite();
     sprite.color = Color(0.22f, 0.17f, 0.26f, 1.0f);  // darker than the member boxes on it

@@ -166,4 +166,36 @@ TEST_F(PartyBarTest, TheSelectedBoxPulsesWithARedCast) {
     EXPECT_EQ(BoxColor(0), bar->oldboxcolor) << "other boxes keep their colour";
 }
 
+// On the map the bar starts closed; the player must still be able to reach it.
+TEST_F(PartyBarTest, AClosedBarOnTheMapIsSwipedOpenFromTheScreensLowerEdge) {
+    Member("Ann");
+    menu->OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+    game.Frames(1);
+    ASSERT_FALSE(bar->is_Open);
+    // Screen points from the lower left, y up.
+    game.Drag(platform::Vector2(270.0f, 5.0f), platform::Vector2(270.0f, 80.0f));
+    EXPECT_TRUE(bar->is_Open) << "an upward swipe from the bottom edge opens the bar";
+    game.Frames(30);
+    game.Drag(platform::Vector2(270.0f, 60.0f), platform::Vector2(270.0f, 5.0f));
+    EXPECT_FALSE(bar->is_Open);
+}
+
+TEST_F(PartyBarTest, LabelsFitTheirButtonsAndTheGoldClearsItsCaption) {
+    ASSERT_FALSE(bar->Buttons->children().empty());
+    for (const auto& b : bar->Buttons->children()) {
+        const float face = b->findChild("Face")->localScale().x;
+        const float text = b->findChild("Label")->get<platform::WorldText>()->worldSize().x;
+        EXPECT_LT(text, face - 0.2f) << b->name();
+    }
+    Map().SaveData->Gold.SetMax(10000000);
+    Map().SaveData->Gold.amount = 9999999;
+    bar->Close(true);
+    bar->Open(true, false, -1);
+    auto* caption = bar->PartyBar->findChild("GoldCaption");
+    const float captionRight = caption->localPosition().x + caption->get<platform::WorldText>()->worldSize().x;
+    EXPECT_LT(captionRight, bar->Gold->localPosition().x);
+    const float goldRight = bar->Gold->localPosition().x + bar->Gold->get<platform::WorldText>()->worldSize().x;
+    EXPECT_LT(goldRight, bar->Buttons->children().front()->localPosition().x - 1.35f) << "the amount runs into BACKPACK";
+}
+
 }  // namespace
