@@ -134,6 +134,8 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
     Object& popup = ScreenCanvas(s, "Obj_Popup", "Popup");
     popup.get<platform::Canvas>()->sortingOrder = 2;  // over the console
     Object& message = scene::Widget(s, "Global_Message_Text", &popup, Vector2(0.0f, 0.0f), Vector2(500.0f, 60.0f));
+    // A dark plate under the text, clear until the fade first shows it.
+    scene::Panel(message, Color(0.13f, 0.09f, 0.07f, 0.0f)).raycastTarget = false;
     scene::Text(message, "", 15, Color::white()).enabled = false;
     auto& fade = message.add<platform::WidgetAnimation>();
     fade.addState("GlobalTextFade", {{0.0f, 1.0f}, {1.5f, 1.0f}, {2.0f, 0.0f}});

@@ -10,9 +10,11 @@
 #include "overworld/MapTileEffectClass.h"
 #include "overworld/MapWindow.h"
 #include "overworld/MapSpawnTable.h"
+#include "platform/Font.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextFormat.h"
@@ -262,6 +264,21 @@ void GameEngine::FlashSpriteMaterial(std::shared_ptr<SpriteList> SpriteRList, st
     Ptr_FlashMaterial->setFloat("_FlashAmount", first.a);
 }
 
+namespace {
+
+// The message is drawn on its own plate, sized to the text, so it reads over any window.
+void FitMessagePlate(platform::Object& message, const platform::Label& label) {
+    constexpr float WIDEST = 500.0f, PAD_X = 14.0f, PAD_Y = 6.0f;
+    auto* rect = message.get<platform::RectTransform>();
+    auto font = platform::Font::get(label.fontName.empty() ? platform::Font::defaultName() : label.fontName, label.fontSize);
+    if (rect == nullptr || font == nullptr) return;
+    const std::string lines = platform::TextLayout::wrap(*font, label.text, WIDEST - 2.0f * PAD_X);
+    const platform::Vector2 text = platform::TextLayout::measure(*font, lines);
+    rect->setSize(platform::Vector2(text.x + 2.0f * PAD_X, text.y + 2.0f * PAD_Y));
+}
+
+}  // namespace
+
 void GameEngine::FlashText(const std::string& text, platform::Vector2 pos, int size) {
     Global_Message_Text->setActive(true);
     Global_Message_Text->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
@@ -269,6 +286,7 @@ void GameEngine::FlashText(const std::string& text, platform::Vector2 pos, int s
     label->enabled = true;
     label->text = text;
     label->fontSize = size;
+    FitMessagePlate(*Global_Message_Text, *label);
     Global_Message_Text->get<platform::WidgetAnimation>()->play("GlobalTextFade", 0, 0.0f);
 }
 

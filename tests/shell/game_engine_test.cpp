@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Font.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/RectTransform.h"
 #include "platform/Material.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/WidgetAnimation.h"
@@ -182,6 +185,32 @@ TEST_F(GameEngineTest, FlashTextShowsTheGlobalMessageAndPlaysItsFade) {
     auto* fade = root->Global_Message_Text->get<platform::WidgetAnimation>();
     EXPECT_TRUE(fade->isPlaying());
     EXPECT_EQ(fade->currentState(), "GlobalTextFade");
+}
+
+// The message sits over windows full of their own text; its plate keeps it readable.
+TEST_F(GameEngineTest, TheGlobalMessageStandsOnAPlateSizedToItsText) {
+    auto* plate = root->Global_Message_Text->get<platform::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->color.a, 0.0f) << "no plate before the first message";
+    const std::string longest = "LOAD FAILED! The file is damaged: the header names an unknown version of the save";
+    for (const std::string& text : {std::string("AI ON!"), std::string("SAVE SUCCESSFUL."), longest}) {
+        root->FlashText(text, platform::Vector2(0.0f, 0.0f), 20);
+        auto font = platform::Font::get(platform::Font::defaultName(), 20);
+        ASSERT_NE(font, nullptr);
+        const platform::Vector2 size = root->Global_Message_Text->get<platform::RectTransform>()->size();
+        const float line = static_cast<float>(font->lineWidth(text));
+        if (line < 450.0f) {
+            EXPECT_GT(size.x, line) << text;
+            EXPECT_LT(size.x, line + 60.0f) << text << ": the plate hugs the text";
+        } else {
+            EXPECT_LE(size.x, 500.0f) << "a long message wraps on a plate of at most the screen";
+            EXPECT_GT(size.y, 2.0f * static_cast<float>(font->lineHeight())) << "and is tall enough for its lines";
+        }
+    }
+    scene.step(0.5f);
+    EXPECT_EQ(plate->color.a, 1.0f);
+    scene.step(2.0f);
+    EXPECT_EQ(plate->color.a, 0.0f) << "the plate fades with its text";
 }
 
 TEST_F(GameEngineTest, TemplateCopiesStartAtTheOriginAndSpawnedOnesTakeTheirPlace) {
