@@ -2,6 +2,8 @@
 // side triangles, an effect burst, a rising text and the battle buttons. Saved as a picture.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../shell/HeadlessGame.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/FloatingText.h"
@@ -121,6 +123,30 @@ TEST(BattlefieldPicture, VictoryPanelWithAGainedItemAndATutorialPage) {
     tutorial.Part(4);
     game.Frames(2);
     EXPECT_TRUE(game.Save("tutorial.png"));
+}
+
+TEST(BattlefieldPicture, DefeatAndRetreatPanels) {
+    HeadlessGame game;
+    game.Frames(1);
+    CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
+    GameEngine::Ptr_MenuControl->OpenWindow(MenuClass::MenuType::WINDOW_COMBAT, true);
+    combat.Grid->SetBattleTerrainForMap(4);
+    auto& results = *combat.Ptr_Results->get<ResultsWindow>();
+    struct Panel {
+        const char* file;
+        std::function<void()> show;
+    };
+    const Panel panels[] = {
+        {"defeat.png", [&] { results.SetResultsLost(); }},
+        {"retreat.png", [&] { results.SetResultsFled(1234); }},
+    };
+    for (const Panel& p : panels) {
+        combat.Ptr_Results->setActive(true);
+        p.show();
+        game.Frames(2);
+        EXPECT_TRUE(game.Save(p.file));
+        combat.Ptr_Results->setActive(false);
+    }
 }
 
 }  // namespace
