@@ -182,6 +182,14 @@ TEST(GameMaps, TilesSitOnTheLayersTheirRolesBelongTo) {
                 }
             }
         }
+        // A party on the planks of a pier walks dry.
+        for (int y = 0; y < m.mapheight; ++y) {
+            for (int x = 0; x < m.mapwidth; ++x) {
+                if (m.objectlayer.GetTileAt(x, y) == RoleId("pier")) {
+                    EXPECT_LT(m.waterlayer.GetTileAt(x, y), 1) << "water under the pier at " << x << "," << y;
+                }
+            }
+        }
         // Doors and chests: a shop door is a closed door the wanderers keep out of; a chest
         // names the tile it opens to.
         for (const auto& e : m.infolayer) {

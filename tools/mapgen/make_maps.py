@@ -372,6 +372,9 @@ def lake():
     m.fill("Water_Layer", 0, 15, 11, 16, None)
     for c in range(12, 20):
         m.put("Object_Layer", c, 16, "pier")
+        # dry planks: a party on the pier neither wades nor slows
+        m.put("Tile_Layer", c, 16, "boardwalk")
+        m.put("Water_Layer", c, 16, None)
     m.put("Object_Layer", 19, 15, "pier_post")
     m.put("Object_Layer", 19, 17, "pier_post")
 
