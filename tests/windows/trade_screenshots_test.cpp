@@ -17,12 +17,12 @@ using Sl = ItemClass::Slots;
 class TradePictures : public TradeTest {
 public:
     std::shared_ptr<ItemSlotClass> Icon(std::shared_ptr<ItemSlotClass> s, int icon) {
-        s->item->icon = static_cast<std::uint8_t>(icon);
+        s->item->icon = static_cast<std::uint8_t>(icon);  // the icon of the item's own family
         return s;
     }
     void Fill() {
         Bag().itemlist = {Icon(Potion(3), 1), Icon(Stack("Wolf Pelt", 2, T::Trash, 12), 20),
-                          Icon(Worn(T::Hat, Sl::Head, "Fur Cap"), 30), Icon(Stack("Lucky Stone", 1, T::Rock, 1), 40),
+                          Icon(Worn(T::Hat, Sl::Head, "Fur Cap"), 36), Icon(Stack("Lucky Stone", 1, T::Rock, 1), 40),
                           Icon(Stack("Old Letter", 1, T::Trash, 0, ItemClass::Flags::Quest_Item), 25)};
     }
     void Snap(const char* name) {
@@ -42,9 +42,9 @@ TEST_F(TradePictures, BackpackOnTheMapAndInBattle) {
 }
 
 TEST_F(TradePictures, EquipmentWindow) {
-    Jo().Head->CopyItem(*Icon(Worn(T::Hat, Sl::Head, "Cowboy Hat"), 30), 1);
-    Jo().RHand->CopyItem(*Icon(Worn(T::Rifle, Sl::Hands, "Long Rifle", A::Rifle, ItemClass::Flags::Two_Handed), 8), 1);
-    Jo().Feet->CopyItem(*Icon(Worn(T::Boots, Sl::Feet, "Riding Boots"), 35), 1);
+    Jo().Head->CopyItem(*Icon(Worn(T::Hat, Sl::Head, "Cowboy Hat"), 36), 1);
+    Jo().RHand->CopyItem(*Icon(Worn(T::Rifle, Sl::Hands, "Long Rifle", A::Rifle, ItemClass::Flags::Two_Handed), 30), 1);
+    Jo().Feet->CopyItem(*Icon(Worn(T::Boots, Sl::Feet, "Riding Boots"), 15), 1);
     Jo().Head->item->speedreduce = 5;
     Jo().Feet->item->speedreduce = 10;
     Jo().Feet->item->defense = 4;
@@ -54,7 +54,7 @@ TEST_F(TradePictures, EquipmentWindow) {
 }
 
 TEST_F(TradePictures, ShopWithItsComparison) {
-    Jo().RHand->CopyItem(*Icon(Worn(T::Pistol, Sl::Hands, "Derringer", A::Pistol), 9), 1);
+    Jo().RHand->CopyItem(*Icon(Worn(T::Pistol, Sl::Hands, "Derringer", A::Pistol), 29), 1);
     ShopsClass::Shop shop;
     shop.cansell = true;
     for (T type : {T::Pistol, T::Vest, T::Potion}) {

@@ -26,8 +26,8 @@ TEST(UnitWindowPictures, MemberLevelUpDetailsAndFallenAllies) {
     auto party = map.SaveData->PlayerParty;
     ASSERT_GE(party->members.size(), 2u);
     auto hero = party->members[0];
-    hero->Effects->WriteEffect(EffectsClass::TYPE_BLESS, 5, 3);
-    hero->Effects->WriteEffect(EffectsClass::TYPE_POISON, 5, 3);
+    hero->Effects->WriteEffect(EffectsClass::TYPE_BLESS, 50, 300);
+    hero->Effects->WriteEffect(EffectsClass::TYPE_POISON, 30, 200);
     UnitWindow& w = *menu.Window_Unit->get<UnitWindow>();
 
     menu.OpenWindow(Menu::WINDOW_UNIT, true);
