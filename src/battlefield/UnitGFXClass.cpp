@@ -252,6 +252,17 @@ void UnitGFXClass::SetQuestBlink(bool v) {
     if (Ptr_QuestRend) Ptr_QuestRend->enabled = v;
 }
 
+void UnitGFXClass::ShowChanceToHit(const std::string& text) {
+    if (Ptr_ChanceText) {
+        Ptr_ChanceText->text = text;
+        Ptr_ChanceText->enabled = true;
+    }
+}
+
+void UnitGFXClass::HideChanceToHit() {
+    if (Ptr_ChanceText) Ptr_ChanceText->enabled = false;
+}
+
 void UnitGFXClass::SetSwordsBlink(bool v) {
     Swords_Blink_On = v;
     if (Ptr_SwordsRend) Ptr_SwordsRend->enabled = v;

@@ -14,6 +14,7 @@
 #include "platform/Object.h"
 #include "platform/Sprite.h"
 #include "platform/Vec.h"
+#include "platform/WorldText.h"
 
 namespace platform {
 class SpriteRenderer;
@@ -63,6 +64,7 @@ public:
     platform::Object* Ptr_EnergyMask = nullptr;
     platform::SpriteRenderer* Ptr_QuestRend = nullptr;
     platform::SpriteRenderer* Ptr_SwordsRend = nullptr;
+    platform::WorldText* Ptr_ChanceText = nullptr;
     platform::Object* Ptr_TriangleLeft = nullptr;
     platform::Object* Ptr_TriangleRight = nullptr;
 
@@ -103,11 +105,10 @@ public:
     void SetForCombat(UnitClass& u, platform::Color tricolor);
     void UpdateBars(UnitClass& Ptr_Unit);
     void UpdateBarsFake(int healthpercent);
-    // The label is not drawn; the text handed over is kept, so what a target would say can be read.
-    void ShowChanceToHit(const std::string& text) { chancetohit_ = text; }
+    // The hit chance a target shows over its head while the player picks whom to strike.
+    void ShowChanceToHit(const std::string& text);
     void ShowChanceToHit() {}
-    void HideChanceToHit() { chancetohit_.clear(); }
-    const std::string& ChanceToHitText() const { return chancetohit_; }
+    void HideChanceToHit();
 
     // Placement and drawing order.
     void SetParent(platform::Object* p);
@@ -123,7 +124,6 @@ public:
     platform::SpriteRenderer* GetSpriteRend() const { return Ptr_SpriteRend; }
 
 private:
-    std::string chancetohit_;
     void ChooseFrame(Direction d, int down, int downright, int right, int upright, int up);
     void SetBarY(platform::Object* bar, float percent);
 

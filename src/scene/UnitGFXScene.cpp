@@ -8,6 +8,7 @@
 #include "overworld/MapEngine.h"
 #include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/WorldText.h"
 #include "scene/GameScene.h"
 #include "shell/GameEngine.h"
 
@@ -79,6 +80,14 @@ Object& MakeUnitGFX(platform::Scene& s, const std::string& name, const std::shar
     g.Ptr_QuestRend = &SpriteOn(quest, "Battle/QuestMarker", 30001);
     Object& swords = Child(s, "Swords", unit, Vector3(0.0f, 1.1f, 0.0f));
     g.Ptr_SwordsRend = &SpriteOn(swords, "Battle/CrossedSwords", 30001);
+    Object& chance = Child(s, "ChanceToHit", unit, Vector3(0.0f, 1.6f, 0.0f));
+    auto& chanceText = chance.add<platform::WorldText>();
+    chanceText.fontSize = 20;
+    chanceText.characterSize = 0.3f;
+    chanceText.color = platform::Color(1.0f, 0.95f, 0.6f, 1.0f);
+    chanceText.setSorting("Sprites", 30002);
+    chanceText.enabled = false;
+    g.Ptr_ChanceText = &chanceText;
     return unit;
 }
 

@@ -20,7 +20,11 @@ protected:
         body.RHand->number = 1;
     }
     static bool Has(const std::vector<Coords>& list, Coords h) { return CombatEngine::IsValidHexInList(h.x, h.y, list); }
-    std::string Label(int i) { return U(i).Ref_UnitGFX->ChanceToHitText(); }
+    // The label as drawn over the target: empty while hidden.
+    std::string Label(int i) {
+        const platform::WorldText* t = U(i).Ref_UnitGFX->Ptr_ChanceText;
+        return t != nullptr && t->enabled ? t->text : std::string();
+    }
     bool Swords(int i) { return U(i).Ref_UnitGFX->Ptr_SwordsRend->enabled; }
 };
 
