@@ -15,6 +15,7 @@
 #include "shell/HeadlessGame.h"
 #include "shell/MenuClass.h"
 #include "windows/ControlPadClass.h"
+#include "windows/PartyWindow.h"
 
 namespace {
 
@@ -56,6 +57,12 @@ TEST_F(OwnMaps, TheTownAndItsInteriorsOpenAroundTheParty) {
     EXPECT_NEAR(player().mappos.x, 12.0, 1e-6);
     EXPECT_NEAR(player().mappos.y, map(1).mapheight - 18.0, 1e-6);
     EXPECT_TRUE(game.Save("own_map_town.png"));
+    // The bar swiped up from its grip on the lower edge, over the town.
+    menu().OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+    game.Drag(platform::Vector2(270.0f, 5.0f), platform::Vector2(270.0f, 80.0f));
+    game.Frames(30);
+    EXPECT_TRUE(menu().Window_Party->get<PartyWindow>()->is_Open);
+    EXPECT_TRUE(game.Save("own_map_town_bar.png"));
 
     struct Inside {
         int map;
