@@ -25,28 +25,10 @@
 #include "tables/SkillLUTClass.h"
 #include "tables/UnitClassLUTClass.h"
 
+// The battles are the AI tests' own.
+#include "../tests/combat/AIFields.h"
+
 namespace {
-
-using S = SkillLUTClass;
-
-std::shared_ptr<UnitClass> MakeBody(int level) {
-    auto u = std::make_shared<UnitClass>();
-    for (int i = 0; i < UnitClass::SKILL_COUNT; ++i) {
-        auto s = std::make_shared<SkillClass>();
-        s->Create(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0);
-        u->Skills[static_cast<std::size_t>(i)] = s;
-    }
-    u->name = "Bench";
-    u->level = static_cast<std::int16_t>(level);
-    u->SetFlag(UnitClass::FLAG_IS_ALIVE);
-    u->Effects->Init();
-    for (auto [skill, value] : {std::pair{S::HEALTH, 1000}, {S::ENERGY, 2000}, {S::MOBILITY, 300},
-                                {S::STRENGTH, 100}, {S::AGILITY, 100}, {S::DEFENSE, 100}}) {
-        u->IncreaseOrLearnSkill(skill, 0);
-        u->Skill(skill)->SetFloor(static_cast<std::int16_t>(value));
-    }
-    return u;
-}
 
 struct Battle {
     platform::Scene scene;
@@ -57,9 +39,7 @@ struct Battle {
     CombatGridClass* grid = nullptr;
     std::shared_ptr<PartyClass> party = std::make_shared<PartyClass>();
 
-    // perside units a side in rows from the top and bottom edges; the decider is unit 0, a caster
-    // whose spells reach the given range and area.
-    Battle(int perside, int spellrange) {
+    Battle(int perside, int spellpower) {
         platform::Log::setEcho(false);
         platform::Log::setFile("bench_ai.log");
         skills.Init();
@@ -80,26 +60,8 @@ struct Battle {
         engine.CombatEventHandler->Init();
         GameEngine::Ptr_CombatEngine = &engine;
         ai.Init(&engine);
-        // Typical: two loose lines four rows apart, a hex between neighbours. Full: every hex of
-        // the top and bottom three rows but one held.
-        const bool full = perside > 10;
-        for (int side = 0; side < 2; ++side) {
-            for (int i = 0; i < perside; ++i) {
-                auto u = std::make_shared<CombatUnitClass>();
-                u->Create(false, MakeBody(3), side == 0 ? PartyAlignment::enemy : PartyAlignment::ally, nullptr,
-                          nullptr, party);
-                const int x = full ? (i + 3) % grid->Width : 2 + 2 * i;
-                const int row = full ? (i + 3) / grid->Width : 0;
-                const int y = full ? (side == 0 ? row : grid->Height - 1 - row) : (side == 0 ? 3 : 7);
-                u->SetOnHex(x, y, *grid);
-                engine.Units.push_back(u);
-            }
-        }
-        UnitClass& caster = *engine.Units[0]->Ptr_ShapeShift;
-        for (int spell : {S::FIRE, S::ICE, S::LIGHTNING}) {
-            caster.IncreaseOrLearnSkill(spell, 0);
-            caster.Skill(spell)->SetFloor(static_cast<std::int16_t>(spellrange));
-        }
+        aifields::Field field{engine, *grid, party};
+        aifields::Lines(field, perside, spellpower);
     }
     ~Battle() {
         platform::Log::setFile("");
@@ -122,20 +84,15 @@ void Decide(benchmark::State& state, int perside, int spellpower) {
         CombatMoveClass m = b.ai.GetBestMove(0, unit);
         benchmark::DoNotOptimize(m.rating);
     }
-    // The stages timed apart, once, on the same field.
-    double figures = Millis([&] {
-        for (const auto& u : b.engine.Units) {
-            CombatAIClass::GetPhysicalDefense(*u, b.engine.Units);
-            CombatAIClass::GetMagicalDefense(u, b.engine.Units);
-            CombatAIClass::GetPhysicalDamage(*u, b.engine.Units);
-            CombatAIClass::GetMagicalDamage(u, b.engine.Units);
-        }
-    });
+    // The decision's stages timed apart, once, on the same field.
     b.ai.MoveList.clear();
-    double listing = Millis([&] { b.ai.ListCandidates(unit); });
-    double simulations = Millis([&] {
-        for (CombatMoveClass& m : b.ai.MoveList) b.ai.ExecuteMove(true, m, 0);
+    b.ai.UnitTargets.clear();
+    double figures = Millis([&] { b.ai.JudgeField(*unit); });
+    double listing = Millis([&] {
+        b.ai.ListCandidates(unit);
+        b.ai.MarkUselessFills(unit->hex);
     });
+    double simulations = Millis([&] { b.ai.SimulateCandidates(0, *unit); });
     double log = Millis([&] { b.ai.PrintList(b.ai.MoveList, *unit); });
     state.counters["candidates"] = static_cast<double>(b.ai.MoveList.size());
     state.counters["figures_ms"] = figures;

@@ -5,6 +5,7 @@
 // hex cursor and shaking (GridHighlights.cpp, GridShake.cpp) and lays the terrain
 // (GridTerrain.cpp).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,12 @@ public:
     float shakeoffsetrandom = 0.0f;
     platform::Vector2 shakeposition{0.0f, 0.0f};
 
+private:
+    // Per pair of hexes, -1 until walked.
+    mutable std::vector<std::int16_t> keptsteps;
+
+public:
+
     // Building and layout.
     void Init(const platform::Object& Ptr_Hex, platform::Object& Ptr_GObj);
     bool IsValidHex(int x, int y) const { return x >= 0 && x <= Width - 1 && y >= 0 && y <= Height - 1; }
@@ -126,6 +133,11 @@ public:
     void ClearMovementCalcs();
     float FindDistanceBetween2Hexes(Coords s, Coords e) const;
     std::vector<Coords> GetHexLine(Coords start, Coords end) const;
+    // The steps of the hex line from a to b (0 for one hex). A line depends only on the layout, so
+    // lines between hexes on the grid are walked once and kept (HexSteps.cpp).
+    int StepsBetween(Coords a, Coords b) const;
+    // Off only to check the kept steps against walked lines.
+    bool KeepSteps = true;
     std::vector<Coords> ContinueHexLine(const std::vector<Coords>& line, int totalhexes) const;
     static std::vector<platform::Vector2> GetVectorLine(platform::Vector2 start, platform::Vector2 end, float increment);
     static Coords GetClosestHexInList(Coords hex, const std::vector<Coords>& hexlist);

@@ -80,20 +80,10 @@ void CombatAIClass::ListCandidates(const std::shared_ptr<CombatUnitClass>& Ptr_U
     }
 }
 
-CombatMoveClass CombatAIClass::GetBestMove(int unitindex, const std::shared_ptr<CombatUnitClass>& Ptr_Unit) {
-    const auto start = std::chrono::steady_clock::now();
-    MoveList.clear();
-    UnitTargets.clear();
-    if (Ptr_CombatEngine == nullptr || !Ptr_Unit || !Ptr_Unit->Ptr_ShapeShift || GameEngine::Ptr_SkillLUT == nullptr) {
-        MoveList.push_back(Defend());
-        return MoveList.front();
-    }
+void CombatAIClass::JudgeField(const CombatUnitClass& unit) {
     CombatEngine& engine = *Ptr_CombatEngine;
-    CombatUnitClass& unit = *Ptr_Unit;
-    UnitClass& body = *unit.Ptr_ShapeShift;
     const Coords hex(unit.hex.x, unit.hex.y);
-
-    body.RefreshStats();
+    unit.Ptr_ShapeShift->RefreshStats();
     engine.SetValidCrossingHexes(unit);
     for (const auto& u : engine.Units) {
         if (!u) continue;
@@ -105,17 +95,46 @@ CombatMoveClass CombatAIClass::GetBestMove(int unitindex, const std::shared_ptr<
         GetPhysicalDamage(*u, engine.Units);
         GetMagicalDamage(u, engine.Units);
     }
+}
+
+void CombatAIClass::SimulateCandidates(int unitindex, const CombatUnitClass& unit) {
+    const int units = static_cast<int>(Ptr_CombatEngine->Units.size());
+    fieldnow = FieldNow();
+    fieldnow.deciding = shortcuts.fieldonce;
+    fieldnow.side = unit.alignment;
+    for (CombatMoveClass& m : MoveList) {
+        if (m.useless) {
+            m.rating = -1;
+        } else if (m.type == CombatMoveDefs::TYPE_DEFEND && shortcuts.fieldonce && unitindex >= 0 && unitindex < units) {
+            // Standing changes nothing on the copies; its scores are fixed.
+            m.rating = 1;
+            m.positioning = 1;
+        } else {
+            ExecuteMove(true, m, unitindex);
+        }
+    }
+    fieldnow = FieldNow();
+}
+
+CombatMoveClass CombatAIClass::GetBestMove(int unitindex, const std::shared_ptr<CombatUnitClass>& Ptr_Unit) {
+    const auto start = std::chrono::steady_clock::now();
+    MoveList.clear();
+    UnitTargets.clear();
+    if (Ptr_CombatEngine == nullptr || !Ptr_Unit || !Ptr_Unit->Ptr_ShapeShift || GameEngine::Ptr_SkillLUT == nullptr) {
+        MoveList.push_back(Defend());
+        return MoveList.front();
+    }
+    CombatUnitClass& unit = *Ptr_Unit;
+    const UnitClass& body = *unit.Ptr_ShapeShift;
+    const Coords hex(unit.hex.x, unit.hex.y);
+
+    JudgeField(unit);
     platform::Log::line("GetBestMove for " + body.name + " x = " + std::to_string(hex.x) + " y = " +
                         std::to_string(hex.y) + " health = " + std::to_string(body.SkillCurrent(S::HEALTH)));
 
     ListCandidates(Ptr_Unit);
     MarkUselessFills(hex);
-    for (CombatMoveClass& m : MoveList) {
-        if (m.useless)
-            m.rating = -1;
-        else
-            ExecuteMove(true, m, unitindex);
-    }
+    SimulateCandidates(unitindex, unit);
     AdjustRatings(unit);
     SortMoves();
     PrintList(MoveList, unit);

@@ -1,6 +1,7 @@
 #pragma once
 // The combat AI: picks the move of a unit the player does not steer and carries a move out. One
 // per battle controller, made at its initialisation.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,19 @@ public:
         std::vector<Coords> path;
     };
 
+    // Shortcuts of a decision. Each gives the very lists, scores, picks and draws of the plain
+    // look-ahead; they are turned off only to check that against it.
+    class Shortcuts {
+    public:
+        // The field as it stands is judged once per decision, not once per candidate; a defend
+        // and a move need no simulated strength, their ratings being fixed.
+        bool fieldonce = true;
+        // A copy's skill records in one allocation.
+        bool oneblock = true;
+    };
+
     CombatEngine* Ptr_CombatEngine = nullptr;
+    Shortcuts shortcuts;
     // The candidates of the last decision, best first.
     std::vector<CombatMoveClass> MoveList;
     std::vector<AIUnitTargets> UnitTargets;
@@ -67,7 +80,11 @@ public:
     // Picks the move for the unit and carries it out on the field.
     void AutoMoveUnit(int unitindex, const std::shared_ptr<CombatUnitClass>& Ptr_Unit);
 
-    // --- listing a decision's MoveList (CombatAIBestMove.cpp) ---
+    // --- a decision's stages (CombatAIBestMove.cpp) ---
+    // The unit's paths to its enemies and every unit's figures.
+    void JudgeField(const CombatUnitClass& unit);
+    // Rates every candidate that is not useless, carried out on copies of the field.
+    void SimulateCandidates(int unitindex, const CombatUnitClass& unit);
     // Defend, every move, every attack from the unit's hex and from each hex it reaches, then every
     // usable spell and item at each aim point worth it.
     void ListCandidates(const std::shared_ptr<CombatUnitClass>& Ptr_Unit);
@@ -89,5 +106,18 @@ public:
                        const CombatUnitClass& Ptr_Unit) const;
 
 private:
+    // The field as it stands, for the side deciding: what every candidate is held against.
+    class FieldNow {
+    public:
+        bool deciding = false;
+        PartyAlignment side = PartyAlignment::none;
+        bool strengthknown = false;
+        bool locationsknown = false;
+        std::int64_t own = 0;
+        std::int64_t other = 0;
+        std::int64_t locations = 0;
+    };
+    mutable FieldNow fieldnow;
+
     void ListCasts(const CombatUnitClass& unit, const SpellInfoClass& cast, int movetype);
 };

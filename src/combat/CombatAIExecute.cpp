@@ -36,7 +36,7 @@ void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass& move, int unit
     if (Ptr_CombatEngine == nullptr) return;
     CombatEngine& engine = *Ptr_CombatEngine;
     CombatEngine::UnitList copies;
-    if (simulation) copies = engine.MakeCopyOfUnits();
+    if (simulation) copies = engine.MakeCopyOfUnits(shortcuts.oneblock);
     CombatEngine::UnitList& L = simulation ? copies : engine.Units;
     if (unitindex < 0 || unitindex >= static_cast<int>(L.size()) || !L[static_cast<std::size_t>(unitindex)]) return;
     const std::shared_ptr<CombatUnitClass> X = L[static_cast<std::size_t>(unitindex)];

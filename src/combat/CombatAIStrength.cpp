@@ -100,7 +100,20 @@ int CombatUnitClass::GetCurrentStrength() {
 }
 
 int CombatAIClass::AssessBattleFieldStrength(PartyAlignment alignment, const UnitList& SimUnits, bool hitsally) const {
-    const Averages before = StrengthAverages(alignment, Ptr_CombatEngine->Units);
+    // The real field does not change while a decision looks ahead, and its strengths' refreshes
+    // change nothing after the first.
+    Averages before;
+    FieldNow& now = fieldnow;
+    if (now.deciding && now.side == alignment && now.strengthknown) {
+        before = {now.own, now.other};
+    } else {
+        before = StrengthAverages(alignment, Ptr_CombatEngine->Units);
+        if (now.deciding && now.side == alignment) {
+            now.own = before.own;
+            now.other = before.other;
+            now.strengthknown = true;
+        }
+    }
     Averages after = StrengthAverages(alignment, SimUnits);
     if (hitsally) after.own /= 2;
     const int64_t own = AtLeast1(after.own);
@@ -127,7 +140,17 @@ int CombatAIClass::RateUnitLocationOnBattlefield(const CombatUnitClass& unit, co
 }
 
 int CombatAIClass::AssessBattleFieldPositions(PartyAlignment alignment, const UnitList& SimUnits) const {
-    const int64_t before = SideLocations(alignment, Ptr_CombatEngine->Units);
+    FieldNow& now = fieldnow;
+    int64_t before = 0;
+    if (now.deciding && now.side == alignment && now.locationsknown) {
+        before = now.locations;
+    } else {
+        before = SideLocations(alignment, Ptr_CombatEngine->Units);
+        if (now.deciding && now.side == alignment) {
+            now.locations = before;
+            now.locationsknown = true;
+        }
+    }
     const int64_t after = SideLocations(alignment, SimUnits);
     return Clamp(AtLeast1(after) * 10000 / AtLeast1(before));
 }
@@ -136,7 +159,9 @@ void CombatAIClass::ScoreSimulatedMove(CombatMoveClass& move, const UnitList& co
     if (unitindex < 0 || unitindex >= static_cast<int>(copies.size()) || !copies[static_cast<std::size_t>(unitindex)])
         return;
     const CombatUnitClass& x = *copies[static_cast<std::size_t>(unitindex)];
-    int64_t rating = AssessBattleFieldStrength(x.alignment, copies, move.hitsally);
+    int64_t rating = 1000;
+    if (move.type != CombatMoveDefs::TYPE_MOVE || !shortcuts.fieldonce)
+        rating = AssessBattleFieldStrength(x.alignment, copies, move.hitsally);
     if (move.type == CombatMoveDefs::TYPE_MOVE) rating = 1000;
     int64_t positioning = AssessBattleFieldPositions(x.alignment, copies);
 

@@ -55,6 +55,5 @@ int CombatUnitClass::GetDistanceBetween2Units(Coords p1, Coords p2) {
     const CombatEngine* engine = GameEngine::Ptr_CombatEngine;
     // A line from a hex to itself wanders off to a neighbour and back, so the same hex is 0 here.
     if (engine == nullptr || engine->Grid == nullptr || p1.SameCell(p2)) return 0;
-    auto line = engine->Grid->GetHexLine(p1, p2);
-    return line.size() < 2 ? 0 : static_cast<int>(line.size()) - 1;
+    return engine->Grid->StepsBetween(p1, p2);
 }

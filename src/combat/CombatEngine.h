@@ -251,7 +251,7 @@ public:
     void RefreshAllUnitBars();
     void PrintUnitList() const;
     // A fresh deep copy of every field unit, index for index, for one simulated move.
-    UnitList MakeCopyOfUnits() const;
+    UnitList MakeCopyOfUnits(bool oneblock = true) const;
 
     // The phase machine (CombatEnginePhases.cpp) and the end of a battle.
     int CheckForWinLoss() const;

@@ -179,7 +179,9 @@ public:
 
     // --- copies for the AI's look-ahead (CombatUnitCopies.cpp) ---
     // A deep copy with no graphic and no party member behind it; the party record is shared.
-    std::shared_ptr<CombatUnitClass> GetCopyOfUnit() const;
+    // A copy for the AI's look-ahead. In one block its skill records share one allocation and its
+    // empty slots are the body's own; false makes each record apart, as a check of that.
+    std::shared_ptr<CombatUnitClass> GetCopyOfUnit(bool oneblock = true) const;
     void PrintUnitInfo(const SkillLUTClass& Ptr_SkillLUT) const;
 
 private:

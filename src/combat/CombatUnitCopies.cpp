@@ -1,4 +1,5 @@
 // Deep copies of battle units for the AI's look-ahead, and a log dump of one unit.
+#include <array>
 #include <string>
 
 #include "combat/CombatEngine.h"
@@ -16,7 +17,7 @@ void CopySlot(const std::shared_ptr<ItemSlotClass>& from, std::shared_ptr<ItemSl
 
 }  // namespace
 
-std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit() const {
+std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit(bool oneblock) const {
     auto c = std::make_shared<CombatUnitClass>();
     c->initiative = initiative;
     c->alignment = alignment;
@@ -32,10 +33,13 @@ std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit() const {
     if (const UnitClass* s = Ptr_ShapeShift.get()) {
         body->CopyFlags(s->GetFlags());
         body->level = s->level;
+        // A decision copies every unit once per candidate: 150 records in one allocation.
+        std::shared_ptr<std::array<SkillClass, UnitClass::SKILL_COUNT>> block;
+        if (oneblock) block = std::make_shared<std::array<SkillClass, UnitClass::SKILL_COUNT>>();
         for (std::size_t i = 0; i < s->Skills.size(); ++i) {
             const SkillClass* from = s->Skills[i].get();
             if (from == nullptr) continue;
-            auto sk = std::make_shared<SkillClass>();
+            std::shared_ptr<SkillClass> sk = block ? std::shared_ptr<SkillClass>(block, &(*block)[i]) : std::make_shared<SkillClass>();
             sk->type = from->type;
             sk->SetFloor(static_cast<std::int16_t>(from->GetFloor()));
             sk->SetDamage(static_cast<std::int16_t>(from->GetDamage()));
@@ -43,13 +47,21 @@ std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit() const {
             body->Skills[i] = std::move(sk);
         }
         if (s->Effects) s->Effects->CopyEffectsList(*body->Effects, true);
-        CopySlot(s->Head, body->Head);
-        CopySlot(s->Body, body->Body);
-        CopySlot(s->Feet, body->Feet);
-        CopySlot(s->RHand, body->RHand);
-        CopySlot(s->LHand, body->LHand);
-        CopySlot(s->Charm1, body->Charm1);
-        CopySlot(s->Charm2, body->Charm2);
+        auto slot = [oneblock](const std::shared_ptr<ItemSlotClass>& from, std::shared_ptr<ItemSlotClass>& to) {
+            // A new body's slots are fresh and empty already.
+            if (oneblock) {
+                if (from) to->CopyItem(*from, 1);
+            } else {
+                CopySlot(from, to);
+            }
+        };
+        slot(s->Head, body->Head);
+        slot(s->Body, body->Body);
+        slot(s->Feet, body->Feet);
+        slot(s->RHand, body->RHand);
+        slot(s->LHand, body->LHand);
+        slot(s->Charm1, body->Charm1);
+        slot(s->Charm2, body->Charm2);
     }
     c->Ptr_ShapeShift = std::move(body);
     return c;
@@ -64,9 +76,9 @@ void CombatUnitClass::PrintUnitInfo(const SkillLUTClass& Ptr_SkillLUT) const {
     }
 }
 
-CombatEngine::UnitList CombatEngine::MakeCopyOfUnits() const {
+CombatEngine::UnitList CombatEngine::MakeCopyOfUnits(bool oneblock) const {
     UnitList copies;
     copies.reserve(Units.size());
-    for (const auto& u : Units) copies.push_back(u ? u->GetCopyOfUnit() : std::make_shared<CombatUnitClass>());
+    for (const auto& u : Units) copies.push_back(u ? u->GetCopyOfUnit(oneblock) : std::make_shared<CombatUnitClass>());
     return copies;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "AIFields.h"
 #include "SpellUnits.h"
 #include "battlefield/CombPathfindClass.h"
 #include "battlefield/GridFixture.h"
@@ -29,17 +30,10 @@ protected:
         party = std::make_shared<PartyClass>();
     }
 
-    UnitPtr Put(int x, int y, PartyAlignment side, const char* name = "Body") {
-        auto u = std::make_shared<CombatUnitClass>();
-        u->Create(false, Body(1000, 500, name), side, nullptr, nullptr, party);
-        u->SetOnHex(x, y, *grid);
-        engine.Units.push_back(u);
-        return u;
-    }
-    static void Learn(const UnitPtr& u, int skill, int value, int ai = 1) {
-        u->Ptr_ShapeShift->IncreaseOrLearnSkill(skill, 0);
-        u->Ptr_ShapeShift->Skill(skill)->SetFloor(static_cast<std::int16_t>(value));
-        u->Ptr_ShapeShift->Skill(skill)->AI = static_cast<std::uint8_t>(ai);
+    aifields::Field Field() { return {engine, *grid, party}; }
+    UnitPtr Put(int x, int y, PartyAlignment side) {
+        aifields::Field f = Field();
+        return aifields::Put(f, x, y, side);
     }
     std::vector<int> Types() const {
         std::vector<int> out;
@@ -50,19 +44,14 @@ protected:
         const auto t = Types();
         return static_cast<int>(std::count(t.begin(), t.end(), type));
     }
-    void Surround(Coords c) {
-        for (const Coords& n : grid->FindHexesForRange(c.x, c.y, 1, false, false, PartyAlignment::none, false, false, true))
-            Block(n.x, n.y);
-    }
-
     CombatAIClass ai;
     std::shared_ptr<PartyClass> party;
 };
 
 TEST_F(DecisionTest, AUnitThatCanDoNothingElseDefends) {
-    auto me = Put(3, 3, PartyAlignment::enemy, "Hemmed");
-    Put(0, 0, PartyAlignment::ally);
-    Surround({3, 3});
+    aifields::Field f = Field();
+    aifields::Hemmed(f);
+    const auto me = engine.Units[0];
     const CombatMoveClass m = ai.GetBestMove(0, me);
     EXPECT_EQ(m.type, M::TYPE_DEFEND);
     EXPECT_THAT(Types(), ElementsAre(M::TYPE_DEFEND));
@@ -72,20 +61,9 @@ TEST_F(DecisionTest, AUnitThatCanDoNothingElseDefends) {
 }
 
 TEST_F(DecisionTest, CandidatesComeAsDefendMovesAttacksFromHereAndFromThereThenSpellsThenItems) {
-    auto me = Put(3, 3, PartyAlignment::enemy);
-    Set(*me->Ptr_ShapeShift, S::MOBILITY, 300);
-    Learn(me, S::FIRE, 200);
-    me->Ptr_ShapeShift->SetFlag(UnitClass::FLAG_CAN_USE_ITEMS);
-    auto potion = std::make_shared<ItemSlotClass>();
-    potion->item = std::make_unique<ItemClass>();
-    potion->item->type = ItemClass::Types::Potion;
-    potion->item->SetFlag(ItemClass::Flags::Usable);
-    potion->item->skills[0].type = S::FIRE;
-    potion->item->skills[0].level = 250;
-    potion->number = 2;
-    party->Backpack.itemlist.push_back(potion);
-    Put(3, 2, PartyAlignment::ally);
-    Put(5, 5, PartyAlignment::ally);
+    aifields::Field f = Field();
+    const auto potion = aifields::EveryKindOfCandidate(f);
+    const auto me = engine.Units[0];
 
     ai.ListCandidates(engine.Units[0]);
     const auto types = Types();
@@ -117,7 +95,7 @@ TEST_F(DecisionTest, APlayersUnitCastsOnlyTheSpellsThePlayerAllowedEnemiesCastAn
         engine.Units.clear();
         auto me = Put(3, 3, side);
         Put(3, 5, side == PartyAlignment::ally ? PartyAlignment::enemy : PartyAlignment::ally);
-        Learn(me, S::FIRE, 200, 0);
+        aifields::Learn(me, S::FIRE, 200, 0);
         ai.MoveList.clear();
         ai.ListCandidates(me);
         EXPECT_EQ(CountOf(M::TYPE_SKILL) > 0, side == PartyAlignment::enemy);
@@ -129,11 +107,9 @@ TEST_F(DecisionTest, APlayersUnitCastsOnlyTheSpellsThePlayerAllowedEnemiesCastAn
 }
 
 TEST_F(DecisionTest, ADecisionLeavesTheFieldButForStatsFiguresAndValidMoves) {
-    auto me = Put(3, 3, PartyAlignment::enemy);
-    Set(*me->Ptr_ShapeShift, S::MOBILITY, 300);
-    Learn(me, S::FIRE, 200);
-    auto foe = Put(3, 1, PartyAlignment::ally);
-    foe->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);
+    aifields::Field f = Field();
+    const auto foe = aifields::WoundedFoe(f);
+    const auto me = engine.Units[0];
     const auto units = engine.Units;
     std::vector<Coords> hexes;
     std::vector<int> health, energy;
@@ -162,10 +138,9 @@ TEST_F(DecisionTest, ADecisionLeavesTheFieldButForStatsFiguresAndValidMoves) {
 }
 
 TEST_F(DecisionTest, AReviveThatNamesNoUnitCanBePickedAndTheBattleGoesOn) {
-    auto me = Put(3, 3, PartyAlignment::enemy);
-    Put(0, 0, PartyAlignment::ally);
-    Surround({3, 3});
-    Learn(me, S::REVIVE, 200);
+    aifields::Field f = Field();
+    aifields::HemmedReviver(f);
+    const auto me = engine.Units[0];
     const CombatMoveClass m = ai.GetBestMove(0, me);
     ASSERT_EQ(m.type, M::TYPE_SKILL);
     EXPECT_EQ(m.spell->spell->type, S::REVIVE);
