@@ -90,11 +90,13 @@ void CombatAIClass::JudgeField(const CombatUnitClass& unit) {
         if (u->alignment != unit.alignment && engine.Pathfind &&
             engine.Pathfind->FindPath(hex.x, hex.y, u->hex.x, u->hex.y, false, false, true, engine) != -1)
             UnitTargets.push_back({u, engine.Pathfind->AddPathToCoordList()});
+        if (shortcuts.figuresonce) continue;
         GetPhysicalDefense(*u, engine.Units);
         GetMagicalDefense(u, engine.Units);
         GetPhysicalDamage(*u, engine.Units);
         GetMagicalDamage(u, engine.Units);
     }
+    if (shortcuts.figuresonce) GetAllFigures(engine.Units);
 }
 
 void CombatAIClass::SimulateCandidates(int unitindex, const CombatUnitClass& unit) {

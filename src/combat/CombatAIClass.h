@@ -34,6 +34,8 @@ public:
         bool fieldonce = true;
         // A copy's skill records in one allocation.
         bool oneblock = true;
+        // The figures of all units at once, each pair of foes judged once.
+        bool figuresonce = true;
     };
 
     CombatEngine* Ptr_CombatEngine = nullptr;
@@ -66,6 +68,8 @@ public:
     static void GetMagicalDefense(const std::shared_ptr<CombatUnitClass>& Ptr_Unit, const UnitList& UnitList);
     static void GetPhysicalDamage(CombatUnitClass& Ptr_Unit, const UnitList& UnitList);
     static void GetMagicalDamage(const std::shared_ptr<CombatUnitClass>& Ptr_Unit, const UnitList& UnitList);
+    // The four figures of every unit of the list, against the list.
+    static void GetAllFigures(const UnitList& units);
 
     // --- judging an outcome against the field (CombatAIStrength.cpp) ---
     // The side's share of average strength after, relative to the field now; 1000 = unchanged.

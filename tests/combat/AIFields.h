@@ -113,18 +113,29 @@ inline UnitPtr WoundedFoe(Field& f) {
     return foe;
 }
 
-// A summoner that can take a bear's shape, among foes and a wounded friend: simulated summons
-// and borrowed bodies draw from the shared random source.
+// A summoner that can take a bear's shape, among foes (one with a sword) and a wounded, well-defended
+// friend: simulated summons and borrowed bodies draw from the shared random source.
 inline void SummonerAndBear(Field& f) {
     auto me = Put(f, 3, 3, PartyAlignment::enemy);
     SetSkill(me, S::MOBILITY, 200);
     Learn(me, S::SUMMON, 300);
     Learn(me, S::SHAPESHIFT_BEAR, 300);
     Learn(me, S::FIRE, 200);
-    Put(f, 3, 1, PartyAlignment::ally);
+    auto brute = Put(f, 3, 1, PartyAlignment::ally);
+    auto sword = std::make_shared<ItemSlotClass>();
+    sword->item = std::make_unique<ItemClass>();
+    sword->item->type = ItemClass::Types::Sword;
+    sword->item->attacktype = ItemClass::AttackTypes::Sword;
+    sword->item->SetFlag(ItemClass::Flags::Is_Melee);
+    sword->item->damage = 60;
+    sword->item->accuracy = 80;
+    sword->item->range = 1;
+    sword->number = 1;
+    brute->Ptr_ShapeShift->RHand = sword;
     Put(f, 5, 2, PartyAlignment::ally);
     auto friendly = Put(f, 2, 4, PartyAlignment::enemy);
     friendly->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(600);
+    SetSkill(friendly, S::DEFENSE, 300);
 }
 
 // --- the benchmark's battles on the full 13 x 12 grid ---

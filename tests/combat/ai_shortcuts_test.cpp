@@ -27,21 +27,24 @@ public:
     bool fieldonce;
     bool oneblock;
     bool keptsteps;
+    bool figuresonce;
 };
 
-constexpr Shortcuts kPlain{"none", false, false, false};
+constexpr Shortcuts kPlain{"none", false, false, false, false};
 constexpr Shortcuts kEach[] = {
-    {"the field judged once", true, false, false},
-    {"copies in one block", false, true, false},
-    {"kept line steps", false, false, true},
-    {"all", true, true, true},
+    {"the field judged once", true, false, false, false},
+    {"copies in one block", false, true, false, false},
+    {"kept line steps", false, false, true, false},
+    {"figures at once", false, false, false, true},
+    {"all", true, true, true, true},
 };
 
-// Everything a decision shows: each candidate in its final order, the pick, the log and the
+// Everything a decision shows: each unit's figures, each candidate in its final order, the pick, the log and the
 // next draw of the shared random source (which moves on with every draw the decision made).
 class Outcome {
 public:
     std::vector<std::string> candidates;
+    std::vector<std::string> figures;
     std::string pick;
     std::vector<std::string> log;
     int nextdraw = 0;
@@ -133,11 +136,18 @@ protected:
         Restore(before);
         ai.shortcuts.fieldonce = with.fieldonce;
         ai.shortcuts.oneblock = with.oneblock;
+        ai.shortcuts.figuresonce = with.figuresonce;
         grid->KeepSteps = with.keptsteps;
         platform::Log::Capture lines;
         Outcome o;
         o.pick = Describe(ai.GetBestMove(0, engine.Units[0]));
         for (const CombatMoveClass& m : ai.MoveList) o.candidates.push_back(Describe(m));
+        for (const auto& u : engine.Units) {
+            const CombatUnitClass::AIDataClass& d = u->AIData;
+            o.figures.push_back(std::to_string(d.physicaldefense) + " " + std::to_string(d.magicaldefense) + " " +
+                                std::to_string(d.physicaldamage) + " " + std::to_string(d.magicaldamage) + " " +
+                                std::to_string(d.physicalrange) + " " + std::to_string(d.magicalrange));
+        }
         for (const std::string& l : lines.lines()) o.log.push_back(WithoutTime(l));
         o.nextdraw = platform::Random::shared().range(0, 1 << 30);
         return o;
@@ -156,6 +166,7 @@ TEST_P(ShortcutTest, EveryShortcutChoosesAsThePlainLookAhead) {
         for (const Shortcuts& with : kEach) {
             SCOPED_TRACE(std::string(with.name) + ", seed " + std::to_string(seed));
             const Outcome o = Decide(before, with);
+            EXPECT_EQ(o.figures, plain.figures);
             EXPECT_EQ(o.candidates, plain.candidates);
             EXPECT_EQ(o.pick, plain.pick);
             EXPECT_EQ(o.log, plain.log);
