@@ -57,9 +57,10 @@ TEST_F(TradePictures, ShopWithItsComparison) {
     Jo().RHand->CopyItem(*Icon(Worn(T::Pistol, Sl::Hands, "Derringer", A::Pistol), 29), 1);
     ShopsClass::Shop shop;
     shop.cansell = true;
-    for (T type : {T::Pistol, T::Vest, T::Potion}) {
+    // The longest weapon name of the tables among them, to show it fits its row.
+    for (auto [type, kind] : {std::pair{T::Pistol, 0}, std::pair{T::Shotgun, 2}, std::pair{T::Vest, 0}, std::pair{T::Potion, 0}}) {
         auto s = std::make_shared<ItemSlotClass>();
-        s->Put_Item(type, 0, 5, 2);
+        s->Put_Item(type, kind, 5, 2);
         shop.bag.itemlist.push_back(s);
     }
     menu->Window_Shop->get<ShopWindow>()->Load(shop);
