@@ -136,6 +136,7 @@ void BuildPartyBoxes(platform::Scene& s, PartyWindow& party, Object& bar) {
         Object& name = s.create("Name", &box);
         Text(name, 18, Color::white(), 5);
         unitbox.Name = &name;
+        unitbox.nameWidth = BOX_W - 0.2f;
         unitbox.HealthBar = &Bar(s, "HealthBar", box, 0.95f, HEALTH_COLOR);
         unitbox.EnergyBar = &Bar(s, "EnergyBar", box, 1.35f, ENERGY_COLOR);
         auto& hit = box.add<platform::RectHitArea>();

@@ -29,6 +29,11 @@ void UnitBoxClass::SetUnit(std::shared_ptr<UnitClass> Ptr_U) {
         if (auto* text = Name->get<platform::WorldText>()) {
             text->setSorting("GUI", 5);
             text->text = Ptr_Unit ? Ptr_Unit->name : std::string();
+            // A long name shrinks rather than run into the next box.
+            if (baseCharacterSize < 0.0f) baseCharacterSize = text->characterSize;
+            text->characterSize = baseCharacterSize;
+            const float width = text->worldSize().x;
+            if (nameWidth > 0.0f && width > nameWidth) text->characterSize = baseCharacterSize * nameWidth / width;
         }
     }
     if (auto* sprite = Graphic ? Graphic->get<platform::SpriteRenderer>() : nullptr) {

@@ -17,10 +17,14 @@ public:
     platform::Object* Name = nullptr;
     platform::Object* HealthBar = nullptr;
     platform::Object* EnergyBar = nullptr;
+    float nameWidth = 0.0f;  // the widest a name may be drawn, in world units; 0 for no limit
 
     std::shared_ptr<UnitClass> Ptr_Unit;
 
     void SetUnit(std::shared_ptr<UnitClass> Ptr_U);
     // Redraws the bars for the unit shown; a box with no unit keeps its bars.
     void UpdateBars();
+
+private:
+    float baseCharacterSize = -1.0f;  // the name's own size, before a long name is shrunk to fit
 };

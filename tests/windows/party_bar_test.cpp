@@ -198,4 +198,22 @@ TEST_F(PartyBarTest, LabelsFitTheirButtonsAndTheGoldClearsItsCaption) {
     EXPECT_LT(goldRight, bar->Buttons->children().front()->localPosition().x - 1.35f) << "the amount runs into BACKPACK";
 }
 
+
+TEST_F(PartyBarTest, ALongNameShrinksToItsBoxAndAShortOneKeepsItsSize) {
+    const float box = bar->UnitBoxes[0]->get<platform::SpriteRenderer>()->drawnSize().x;
+    float shortSize = 0.0f;
+    for (const char* n : {"Wes", "WWWWWWWWWW", "Wes"}) {
+        Party().members.clear();
+        Member(n);
+        bar->Close(true);
+        bar->Open(true, false, -1);
+        auto* t = bar->UnitBoxes[0]->findChild("Name")->get<platform::WorldText>();
+        EXPECT_LT(t->worldSize().x, box) << n;
+        if (shortSize == 0.0f) shortSize = t->characterSize;
+        if (std::string(n) == "Wes") {
+            EXPECT_FLOAT_EQ(t->characterSize, shortSize) << "a short name after a long one";
+        }
+    }
+}
+
 }  // namespace
