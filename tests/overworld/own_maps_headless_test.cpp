@@ -11,6 +11,7 @@
 #include "model/MapClass.h"
 #include "model/PartyClass.h"
 #include "model/SaveDataClass.h"
+#include "platform/Camera.h"
 #include "overworld/MapEngine.h"
 #include "shell/HeadlessGame.h"
 #include "shell/MenuClass.h"
@@ -132,4 +133,26 @@ TEST_F(OwnMaps, TurkeysOnTheLakeWanderAndTouchingOneStartsABattle) {
     EXPECT_TRUE(battle) << "walking into a turkey started no battle";
     game.Frames(30);
     EXPECT_TRUE(game.Save("own_map_lake_battle.png"));
+}
+
+// Quitting from the town through the settings' question leaves nothing of the map on the menu.
+TEST_F(OwnMaps, QuittingFromTheTownLeavesNothingOfTheMapOnTheMainMenu) {
+    menu().OpenWindow(MenuClass::MenuType::WINDOW_MAP, true);
+    game.Drag(platform::Vector2(270.0f, 5.0f), platform::Vector2(270.0f, 80.0f));
+    game.Frames(30);
+    // The bar's buttons stand in the world: tapped where the camera shows them.
+    const platform::Object& settings = *menu().Window_Party->get<PartyWindow>()->Buttons->findChild("Btn_Settings");
+    const platform::Vector3 at = platform::Camera::main().worldToScreen(settings.worldPosition());
+    game.backend.mouseDown(platform::Vector2(at.x, at.y));
+    game.Frames(1);
+    game.backend.mouseUp(platform::Vector2(at.x, at.y));
+    game.Frames(1);
+    ASSERT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_SETTINGS);
+    ASSERT_TRUE(game.Press("Ptr_QuitBtn"));
+    ASSERT_TRUE(game.Press("Yes_Btn"));
+    game.Frames(10);
+    EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_MAIN_MENU);
+    EXPECT_FALSE(menu().Window_Party->activeInHierarchy()) << "no bar or grip";
+    EXPECT_FALSE(engine().ControlPad_script->isactive) << "no pad";
+    EXPECT_TRUE(game.Save("main_menu_after_quit.png"));
 }
