@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/AIFields.h"
 #include "combat/AIHarness.h"
 #include "battlefield/CombPathfindClass.h"
 #include "battlefield/CombatGridClass.h"
@@ -24,9 +25,6 @@
 #include "shell/GameEngine.h"
 #include "tables/SkillLUTClass.h"
 #include "tables/UnitClassLUTClass.h"
-
-// The battles are the AI tests' own.
-#include "../tests/combat/AIFields.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The AI's shortcuts against the plain look-ahead: on every battle the decision with each shortcut,
-// and with all of them, must list the same candidates with the same scores, pick the same one,
-// make the same random draws and log the same lines as the decision without any.
+// The AI's shortcuts against the plain look-ahead: on every battle, and before every decision of
+// whole AI-against-AI battles, the decision with each shortcut and with all of them must judge
+// every unit alike, list the same candidates with the same scores, pick the same one, make the
+// same random draws and log the same lines as the decision without any.
 #include <gmock/gmock.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "AIFields.h"
+#include "AIHarness.h"
 #include "SpellUnits.h"
 #include "battlefield/CombPathfindClass.h"
 #include "battlefield/GridFixture.h"
@@ -88,42 +90,23 @@ const Battle kBattles[] = {
     {"full field", 13, 12, [](aifields::Field& f) { aifields::Lines(f, 19, 14000); }},
 };
 
-class ShortcutTest : public GridTest, public SpellUnits, public ::testing::WithParamInterface<Battle> {
-protected:
-    void SetUp() override {
-        const Battle& b = GetParam();
-        Build(b.width, b.height);
-        engine.Grid = grid;
-        engine.Pathfind->InitPathFindingNodes(b.width, b.height);
-        engine.CombatEventHandler->Init();
-        ai.Init(&engine);
-        aifields::Field f{engine, *grid, std::make_shared<PartyClass>()};
-        b.build(f);
+// What a decision may leave behind that the next one could read: the random source, the valid
+// moves, the path finder's last path and the fill marks.
+class Scratch {
+public:
+    explicit Scratch(const CombatEngine& engine)
+        : random(platform::Random::shared()), validmoves(engine.ValidMoves), path(*engine.Pathfind) {
+        for (const auto& row : engine.Grid->Hexes)
+            for (const HexClass& h : row) marks.push_back({h.MOVE_movement, h.MOVE_success, h.MOVE_checked, h.MOVE_added});
     }
-
-    // What a decision may leave behind that the next one could read: the random source, the
-    // valid moves, the path finder's last path and the fill marks.
-    class Scratch {
-    public:
-        platform::Random random;
-        std::vector<Coords> validmoves;
-        CombPathfindClass path;
-        std::vector<std::array<int, 4>> marks;
-    };
-    Scratch Save() const {
-        Scratch s{platform::Random::shared(), engine.ValidMoves, *engine.Pathfind, {}};
-        for (const auto& row : grid->Hexes)
-            for (const HexClass& h : row) s.marks.push_back({h.MOVE_movement, h.MOVE_success, h.MOVE_checked, h.MOVE_added});
-        return s;
-    }
-    void Restore(const Scratch& s) {
-        platform::Random::shared() = s.random;
-        engine.ValidMoves = s.validmoves;
-        *engine.Pathfind = s.path;
+    void Restore(CombatEngine& engine) const {
+        platform::Random::shared() = random;
+        engine.ValidMoves = validmoves;
+        *engine.Pathfind = path;
         std::size_t i = 0;
-        for (auto& row : grid->Hexes) {
+        for (auto& row : engine.Grid->Hexes) {
             for (HexClass& h : row) {
-                const std::array<int, 4>& m = s.marks[i++];
+                const std::array<int, 4>& m = marks[i++];
                 h.MOVE_movement = m[0];
                 h.MOVE_success = m[1] != 0;
                 h.MOVE_checked = m[2] != 0;
@@ -132,46 +115,73 @@ protected:
         }
     }
 
-    Outcome Decide(const Scratch& before, const Shortcuts& with) {
-        Restore(before);
-        ai.shortcuts.fieldonce = with.fieldonce;
-        ai.shortcuts.oneblock = with.oneblock;
-        ai.shortcuts.figuresonce = with.figuresonce;
-        grid->KeepSteps = with.keptsteps;
-        platform::Log::Capture lines;
-        Outcome o;
-        o.pick = Describe(ai.GetBestMove(0, engine.Units[0]));
-        for (const CombatMoveClass& m : ai.MoveList) o.candidates.push_back(Describe(m));
-        for (const auto& u : engine.Units) {
-            const CombatUnitClass::AIDataClass& d = u->AIData;
-            o.figures.push_back(std::to_string(d.physicaldefense) + " " + std::to_string(d.magicaldefense) + " " +
-                                std::to_string(d.physicaldamage) + " " + std::to_string(d.magicaldamage) + " " +
-                                std::to_string(d.physicalrange) + " " + std::to_string(d.magicalrange));
-        }
-        for (const std::string& l : lines.lines()) o.log.push_back(WithoutTime(l));
-        o.nextdraw = platform::Random::shared().range(0, 1 << 30);
-        return o;
-    }
+private:
+    platform::Random random;
+    std::vector<Coords> validmoves;
+    CombPathfindClass path;
+    std::vector<std::array<int, 4>> marks;
+};
 
+Outcome Decide(CombatEngine& engine, int unit, const Scratch& before, const Shortcuts& with) {
+    before.Restore(engine);
     CombatAIClass ai;
+    ai.Init(&engine);
+    ai.shortcuts.fieldonce = with.fieldonce;
+    ai.shortcuts.oneblock = with.oneblock;
+    ai.shortcuts.figuresonce = with.figuresonce;
+    engine.Grid->KeepSteps = with.keptsteps;
+    platform::Log::Capture lines;
+    Outcome o;
+    o.pick = Describe(ai.GetBestMove(unit, engine.Units[static_cast<std::size_t>(unit)]));
+    for (const CombatMoveClass& m : ai.MoveList) o.candidates.push_back(Describe(m));
+    for (const auto& u : engine.Units) {
+        const CombatUnitClass::AIDataClass& d = u->AIData;
+        o.figures.push_back(std::to_string(d.physicaldefense) + " " + std::to_string(d.magicaldefense) + " " +
+                            std::to_string(d.physicaldamage) + " " + std::to_string(d.magicaldamage) + " " +
+                            std::to_string(d.physicalrange) + " " + std::to_string(d.magicalrange));
+    }
+    for (const std::string& l : lines.lines()) o.log.push_back(WithoutTime(l));
+    o.nextdraw = platform::Random::shared().range(0, 1 << 30);
+    return o;
+}
+
+// The unit's decision with every shortcut against the plain one; the engine is left as the plain
+// decision found it, scratch, random source and shortcuts too.
+void ExpectSameChoices(CombatEngine& engine, int unit, const std::string& where) {
+    const Scratch before(engine);
+    const Outcome plain = Decide(engine, unit, before, kPlain);
+    ASSERT_FALSE(plain.candidates.empty()) << where;
+    for (const Shortcuts& with : kEach) {
+        SCOPED_TRACE(where + ", " + with.name);
+        const Outcome o = Decide(engine, unit, before, with);
+        EXPECT_EQ(o.figures, plain.figures);
+        EXPECT_EQ(o.candidates, plain.candidates);
+        EXPECT_EQ(o.pick, plain.pick);
+        EXPECT_EQ(o.log, plain.log);
+        EXPECT_EQ(o.nextdraw, plain.nextdraw);
+    }
+    before.Restore(engine);
+    engine.Grid->KeepSteps = true;
+}
+
+class ShortcutTest : public GridTest, public SpellUnits, public ::testing::WithParamInterface<Battle> {
+protected:
+    void SetUp() override {
+        const Battle& b = GetParam();
+        Build(b.width, b.height);
+        engine.Grid = grid;
+        engine.Pathfind->InitPathFindingNodes(b.width, b.height);
+        engine.CombatEventHandler->Init();
+        aifields::Field f{engine, *grid, std::make_shared<PartyClass>()};
+        b.build(f);
+    }
 };
 
 TEST_P(ShortcutTest, EveryShortcutChoosesAsThePlainLookAhead) {
     // A few seeds: summons, borrowed bodies and the pick draw from the shared source.
     for (std::uint64_t seed : {1u, 7u, 1234u}) {
         platform::Random::shared().seed(seed);
-        const Scratch before = Save();
-        const Outcome plain = Decide(before, kPlain);
-        ASSERT_FALSE(plain.candidates.empty());
-        for (const Shortcuts& with : kEach) {
-            SCOPED_TRACE(std::string(with.name) + ", seed " + std::to_string(seed));
-            const Outcome o = Decide(before, with);
-            EXPECT_EQ(o.figures, plain.figures);
-            EXPECT_EQ(o.candidates, plain.candidates);
-            EXPECT_EQ(o.pick, plain.pick);
-            EXPECT_EQ(o.log, plain.log);
-            EXPECT_EQ(o.nextdraw, plain.nextdraw);
-        }
+        ExpectSameChoices(engine, 0, "seed " + std::to_string(seed));
     }
 }
 
@@ -182,5 +192,27 @@ INSTANTIATE_TEST_SUITE_P(Battles, ShortcutTest, ::testing::ValuesIn(kBattles),
                                  if (c == ' ') c = '_';
                              return n;
                          });
+
+// Every decision of whole AI-against-AI battles, before it is made.
+class ShortcutBattle : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShortcutBattle, EveryDecisionChoosesAsThePlainLookAhead) {
+    AIHarness harness(static_cast<std::uint32_t>(GetParam()));
+    harness.checks = false;
+    int decisions = 0;
+    harness.beforeDecision = [&](int unit) {
+        ExpectSameChoices(harness.engine(), unit, "decision " + std::to_string(++decisions));
+    };
+    harness.Run();
+    EXPECT_GT(decisions, 0);
+}
+
+// Each battle looks ahead every decision six times; the sanitizer build plays a few.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kShortcutSeeds = 3;
+#else
+constexpr int kShortcutSeeds = HF_AI_HARNESS_SEEDS;
+#endif
+INSTANTIATE_TEST_SUITE_P(Seeds, ShortcutBattle, ::testing::Range(1, kShortcutSeeds + 1));
 
 }  // namespace
