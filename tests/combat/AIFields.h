@@ -25,7 +25,8 @@ public:
     std::shared_ptr<PartyClass> party;
 };
 
-inline std::shared_ptr<UnitClass> Body(int health, int energy, const std::string& name, int level = 1) {
+// A living body of no class with every skill record.
+inline std::shared_ptr<UnitClass> BareBody(const std::string& name, int level) {
     auto u = std::make_shared<UnitClass>();
     for (int i = 0; i < UnitClass::SKILL_COUNT; ++i) {
         auto s = std::make_shared<SkillClass>();
@@ -36,6 +37,11 @@ inline std::shared_ptr<UnitClass> Body(int health, int energy, const std::string
     u->level = static_cast<std::int16_t>(level);
     u->SetFlag(UnitClass::FLAG_IS_ALIVE);
     u->Effects->Init();
+    return u;
+}
+
+inline std::shared_ptr<UnitClass> Body(int health, int energy, const std::string& name, int level = 1) {
+    auto u = BareBody(name, level);
     u->Skill(S::HEALTH)->SetFloor(static_cast<std::int16_t>(health));
     u->Skill(S::ENERGY)->SetFloor(static_cast<std::int16_t>(energy));
     return u;
@@ -148,16 +154,7 @@ inline void Lines(Field& f, int perside, int spellpower) {
     const int width = f.grid.Width, height = f.grid.Height;
     for (int side = 0; side < 2; ++side) {
         for (int i = 0; i < perside; ++i) {
-            auto body = std::make_shared<UnitClass>();
-            for (int k = 0; k < UnitClass::SKILL_COUNT; ++k) {
-                auto s = std::make_shared<SkillClass>();
-                s->Create(static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k), 0);
-                body->Skills[static_cast<std::size_t>(k)] = s;
-            }
-            body->name = "Bench";
-            body->level = 3;
-            body->SetFlag(UnitClass::FLAG_IS_ALIVE);
-            body->Effects->Init();
+            auto body = BareBody("Bench", 3);
             for (auto [skill, value] : {std::pair{S::HEALTH, 1000}, {S::ENERGY, 2000}, {S::MOBILITY, 300},
                                         {S::STRENGTH, 100}, {S::AGILITY, 100}, {S::DEFENSE, 100}}) {
                 body->IncreaseOrLearnSkill(skill, 0);

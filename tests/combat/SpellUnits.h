@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "AIFields.h"
 #include "model/SpellInfoClass.h"
 #include "model/UnitClass.h"
 #include "platform/Random.h"
@@ -34,19 +35,7 @@ public:
 
     // A living body of no class with every skill record, health and energy as given.
     static std::shared_ptr<UnitClass> Body(int health = 1000, int energy = 500, const char* name = "Body") {
-        auto u = std::make_shared<UnitClass>();
-        for (int i = 0; i < UnitClass::SKILL_COUNT; ++i) {
-            auto s = std::make_shared<SkillClass>();
-            s->Create(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0);
-            u->Skills[static_cast<std::size_t>(i)] = s;
-        }
-        u->name = name;
-        u->level = 1;
-        u->SetFlag(UnitClass::FLAG_IS_ALIVE);
-        u->Effects->Init();
-        Set(*u, S::HEALTH, health);
-        Set(*u, S::ENERGY, energy);
-        return u;
+        return aifields::Body(health, energy, name);
     }
     static void Set(UnitClass& u, int id, int value) { u.Skill(id)->SetFloor(static_cast<std::int16_t>(value)); }
     static int Current(const UnitClass& u, int id) { return u.SkillCurrent(id); }
