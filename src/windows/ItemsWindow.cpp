@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/ValueBar.h"
 #include "shell/GameEngine.h"
 #include "windows/ItemDrag.h"
 #include "windows/ItemInfoWindow.h"
@@ -14,9 +11,6 @@
 #include "windows/WindowWidgets.h"
 
 namespace {
-
-const platform::Color PRESSED_TINT(1.0f, 0.9f, 0.7f, 1.0f);
-constexpr float EDGE_SCROLL_STEP = 0.1f;
 
 ItemInfoWindow* InfoOf(platform::Object* o) { return o ? o->get<ItemInfoWindow>() : nullptr; }
 
@@ -71,12 +65,6 @@ void ItemsWindow::MakeItemSlot(int num) {
     }
 }
 
-ItemDrag* ItemsWindow::Row(int b) const {
-    if (b < 0 || b >= RowCount()) return nullptr;
-    platform::Object* o = ItemButtons[static_cast<std::size_t>(b)];
-    return o ? o->get<ItemDrag>() : nullptr;
-}
-
 void ItemsWindow::EnableItemSwap() {
     for (int b = 0; b < RowCount(); ++b) {
         if (ItemDrag* r = Row(b)) r->dragenabled = true;
@@ -101,10 +89,7 @@ void ItemsWindow::RefreshItemList() {
 }
 
 void ItemsWindow::RefreshButtons() {
-    for (int b = 0; b < RowCount(); ++b) {
-        windows::Show(ItemButtons[static_cast<std::size_t>(b)], false);
-        if (ItemDrag* r = Row(b)) r->ResetColor();
-    }
+    HideRows(ItemButtons);
     RefreshItemList();
     const int count = CountItems();
     index = std::clamp(index, 0, ListScroll::ScrollRange(count, RowCount()));
@@ -115,13 +100,7 @@ void ItemsWindow::RefreshButtons() {
     }
     const auto* info = InfoOf(Ptr_ItemInfoWindowObj);
     static const std::vector<std::shared_ptr<platform::Sprite>> NO_ICONS;
-    for (int r = 0; r < RowCount(); ++r) {
-        const int p = r + index;
-        ItemDrag* row = Row(r);
-        if (p >= count || row == nullptr) continue;
-        windows::Show(ItemButtons[static_cast<std::size_t>(r)], true);
-        windows::Show(row->Ptr_Button, true);
-        row->ResetColor();
+    ShowRows(ItemButtons, count, [&](ItemDrag& row, int p) {
         const ItemSlotClass& stack = *ItemList[static_cast<std::size_t>(p)];
         int price = 0;
         if (Ptr_Shop != nullptr && canbuy) {
@@ -129,10 +108,8 @@ void ItemsWindow::RefreshButtons() {
         } else if (Ptr_Shop != nullptr && cansell) {
             price = ShopsClass::Shop::GetItemSellPrice(stack.item->basecost, stack.number);
         }
-        row->SetItem(stack, p + 1, price, showgold, info ? info->IconGFX : NO_ICONS);
-        if (p == draggingitem) windows::Show(row->Ptr_Button, false);
-        if (p == presseditem) row->SetColor(PRESSED_TINT);
-    }
+        row.SetItem(stack, p + 1, price, showgold, info ? info->IconGFX : NO_ICONS);
+    });
     if (Ptr_ChangeSelectedButtonFunc) Ptr_ChangeSelectedButtonFunc();
 }
 
@@ -152,26 +129,14 @@ void ItemsWindow::UpButton() { SliderBtn(true, true); }
 
 void ItemsWindow::DownButton() { SliderBtn(false, true); }
 
-void ItemsWindow::SetSliderValue(float v) {
-    if (auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr) bar->setValue(v);
-}
-
-int ItemsWindow::GetIndexForSliderPos() const {
-    const auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr;
-    return ListScroll::FirstVisibleEntry(bar ? bar->value() : 0.0f, CountItems(), RowCount());
-}
-
 void ItemsWindow::MoveSlider() {
-    index = GetIndexForSliderPos();
+    index = SliderIndex(CountItems(), RowCount());
     RefreshButtons();
 }
 
+// Unlike the spell and town lists, an empty item list still clicks.
 void ItemsWindow::SliderBtn(bool up, bool soundyes) {
-    if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
-    const int rows = RowCount();
-    const int count = CountItems();
-    ListScroll::Step(up, selectedbutton, index, count, rows);
-    SetSliderValue(ListScroll::ValueForIndex(index, count, rows));
+    Step(up, soundyes, CountItems(), RowCount());
     RefreshButtons();
 }
 
@@ -203,30 +168,28 @@ void ItemsWindow::ItemInfoButton(int b) {
 }
 
 void ItemsWindow::PressItem(int b) {
-    presseditem = b + index;
+    Press(b);
     RefreshButtons();
 }
 
 void ItemsWindow::StopPressingItem() {
-    presseditem = -1;
+    StopPressing();
     RefreshButtons();
 }
 
 void ItemsWindow::DragItem(int b) {
-    draggingitem = b + index;
+    Drag(b);
     RefreshButtons();
 }
 
 void ItemsWindow::StopDraggingItem() {
-    draggingitem = -1;
+    StopDragging();
     RefreshButtons();
 }
 
 void ItemsWindow::SwapDragItemWithButton(int b) {
-    if (b == -1 || draggingitem == -1 || Ptr_Bag == nullptr) return;
-    const int t = b + index;  // the list may have scrolled during the drag
-    const int count = CountItems();
-    if (t == draggingitem || t < 0 || t >= count || draggingitem >= count) return;
+    const int t = DropTarget(b, CountItems());
+    if (t == -1 || Ptr_Bag == nullptr) return;
     const auto first = static_cast<std::size_t>(std::min(t, draggingitem));
     const auto second = static_cast<std::size_t>(std::max(t, draggingitem));
     // The listed stacks are the bag's own: SwapItems finds them by identity, so a filtered or
@@ -272,44 +235,12 @@ void ItemsWindow::Debug_PrintItemList() const {
     }
 }
 
-void ItemsWindow::DragButton(platform::Vector2 position) {
-    const float half = Ptr_ItemBox ? platform::RectTransform::of(*Ptr_ItemBox).height() / 2.0f : 0.0f;
-    if (position.y > half) {
-        SliderBtn(true, false);
-    } else if (position.y < -half) {
-        SliderBtn(false, false);
-    }
-}
-
 void ItemsWindow::Update(float dt) {
     if (freezeinput) return;
-    Timer_scroll += dt;
-    if (Timer_scroll > EDGE_SCROLL_STEP) {
-        Timer_scroll = 0.0f;
-        for (int b = 0; b < RowCount(); ++b) {
-            if (ItemDrag* r = Row(b); r != nullptr && r->isdragging) DragButton(r->GetCopyPosition());
-        }
-    }
-    const float wheel = platform::Input::shared().scrollDelta();
-    if (wheel > 0.0f) {
-        SliderBtn(true, false);
-    } else if (wheel < 0.0f) {
-        SliderBtn(false, false);
-    }
+    DragAndWheelScroll(dt, ItemButtons, Ptr_ItemBox, [this](bool up) { SliderBtn(up, false); });
     if (selectedbutton == -1) return;
-    bflash_timer += dt;
-    if (bflash_timer >= bflash_timerMAX) {
-        bflash_timer = 0.0f;
-        bflash_updown = !bflash_updown;
-    }
     ItemDrag* row = Row(selectedbutton);
+    const platform::Color flash = Blink(dt, row ? row->origcolor : platform::Color::white());
     if (row == nullptr) return;
-    platform::Color32 col = BselectedColor.ToColor32();
-    if (controllerselected) {
-        const platform::Color32 base = row->origcolor.toColor32();
-        const platform::Color32 flash = BflashColor.ToColor32();
-        const float t = bflash_timer * 5.0f;
-        col = bflash_updown ? platform::Color32::lerp(flash, base, t) : platform::Color32::lerp(base, flash, t);
-    }
-    row->SetColor(col.toColor());
+    row->SetColor(controllerselected ? flash : BselectedColor.ToColor32().toColor());
 }

@@ -12,10 +12,11 @@
 #include "model/ItemClass.h"
 #include "model/ShopsClass.h"
 #include "platform/Object.h"
+#include "windows/ListCursor.h"
 
 class ItemDrag;
 
-class ItemsWindow : public platform::Behaviour {
+class ItemsWindow : public platform::Behaviour, public windows::ListCursor {
 public:
     using Ptr_FuncClickItem = std::function<void(bool)>;
     using Ptr_Function = std::function<void()>;
@@ -25,28 +26,18 @@ public:
     platform::Object* Ptr_ItemInfoWindowObj = nullptr;
     platform::Object* Ptr_ItemSlotObj = nullptr;
     platform::Object* Ptr_ItemBox = nullptr;
-    platform::Object* Slider = nullptr;
 
-    ByteColor BflashColor{103, 81, 221, 255};
     ByteColor BselectedColor{75, 60, 150, 255};
-    bool bflash_updown = true;
-    float bflash_timer = 0.0f;
-    float bflash_timerMAX = 0.2f;
 
     // Not owned: the bag of a party or a shop of the game state, set by every Load.
     BagClass* Ptr_Bag = nullptr;
     ShopsClass::Shop* Ptr_Shop = nullptr;
     bool controllerselected = false;
-    int selectedbutton = -1;
-    int draggingitem = -1;
-    int presseditem = -1;
-    int index = 0;
     bool initialized = false;
     bool incombat = false;
     bool showgold = false;
     bool cansell = false;
     bool canbuy = false;
-    float Timer_scroll = 0.0f;
     ItemClass::Slots category = ItemClass::Slots::None;
     Ptr_FuncClickItem Ptr_ClickButtonFunc;
     Ptr_Function Ptr_OpenItemInfoFunc;
@@ -57,6 +48,7 @@ public:
     std::vector<std::shared_ptr<ItemSlotClass>> ItemList;
     bool freezeinput = false;
 
+    ItemsWindow() : ListCursor(-1) {}
     void Load(int buttonnumber, bool resetpositions, ItemClass::Slots slot, bool combat, bool canswap, bool buy,
               bool sell, bool gold, BagClass* BagP, ShopsClass::Shop* ShopP, Ptr_FuncClickItem Ptr_CLBF,
               Ptr_Function Ptr_SUBF, Ptr_Function Ptr_OIIF, Ptr_Function Ptr_CIIF, Ptr_UseItemFunc Ptr_UseIF);
@@ -93,9 +85,6 @@ private:
     void DisableItemSwap();
     void RefreshItemList();
     void SliderBtn(bool up, bool soundyes);
-    int GetIndexForSliderPos() const;
-    void DragButton(platform::Vector2 position);
     int RowCount() const { return static_cast<int>(ItemButtons.size()); }
-    ItemDrag* Row(int b) const;
-    void SetSliderValue(float v);
+    ItemDrag* Row(int b) const { return windows::ListRow(ItemButtons, b); }
 };

@@ -8,25 +8,19 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/ValueBar.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "tables/SkillLUTClass.h"
 #include "windows/ItemDrag.h"
-#include "windows/ListBlink.h"
 #include "windows/ListScroll.h"
 #include "windows/WindowHelpers.h"
+#include "windows/WindowWidgets.h"
 
 namespace {
 
-void Show(platform::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
+using windows::Show;
 
-const platform::Color PRESSED_TINT(1.0f, 0.9f, 0.7f, 1.0f);
 const platform::Color GREY(0.5f, 0.5f, 0.5f, 1.0f);
-constexpr float EDGE_SCROLL_STEP = 0.1f;
 constexpr int AI_ROWS_WITH_LISTENER = 4;  // every row, the fourth included
 
 void SetImageColor(platform::Object* o, platform::Color c) {
@@ -86,18 +80,6 @@ void SpellsWindow::MakeSpellSlot(int n) {
     }
 }
 
-ItemDrag* SpellsWindow::Row(int b) const {
-    if (b < 0 || b >= ROWS) return nullptr;
-    platform::Object* o = SpellButtons[static_cast<std::size_t>(b)];
-    return o ? o->get<ItemDrag>() : nullptr;
-}
-
-bool SpellsWindow::SlotShown(int b) const {
-    if (b < 0 || b >= ROWS) return false;
-    platform::Object* o = SpellButtons[static_cast<std::size_t>(b)];
-    return o && o->activeSelf();
-}
-
 void SpellsWindow::SetPos(platform::Vector2 pos) {
     if (Ptr_BackgroundObj) Ptr_BackgroundObj->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
 }
@@ -113,10 +95,7 @@ void SpellsWindow::SetInputEnabled(bool on) {
 void SpellsWindow::RefreshButtons() {
     Show(Sort_Btn, false);
     Show(Cast_Btn, false);
-    for (int b = 0; b < ROWS; ++b) {
-        Show(SpellButtons[static_cast<std::size_t>(b)], false);
-        if (ItemDrag* r = Row(b)) r->ResetColor();
-    }
+    HideRows(SpellButtons);
     SpellList.clear();
     if (Ptr_Unit && Ptr_SkillLUT) SpellList = Ptr_Unit->GetValidSpellList(incombat, *Ptr_SkillLUT);
     const int count = CountSpells();
@@ -134,17 +113,9 @@ void SpellsWindow::RefreshButtons() {
         SetTextColor(text, usable ? platform::Color::white() : GREY);
     }
     Show(Slider, count > ROWS);
-    for (int s = 0; s < ROWS; ++s) {
-        const int p = index + s;
-        ItemDrag* row = Row(s);
-        if (p >= count || row == nullptr) continue;
-        Show(SpellButtons[static_cast<std::size_t>(s)], true);
-        Show(row->Ptr_Button, true);
-        row->ResetColor();
-        row->SetSpell(p, SpellList[static_cast<std::size_t>(p)], *Ptr_Unit, incombat, *Ptr_SkillLUT);
-        if (p == draggingitem) Show(row->Ptr_Button, false);
-        if (p == presseditem) row->SetColor(PRESSED_TINT);
-    }
+    ShowRows(SpellButtons, count, [this](ItemDrag& row, int p) {
+        row.SetSpell(p, SpellList[static_cast<std::size_t>(p)], *Ptr_Unit, incombat, *Ptr_SkillLUT);
+    });
 }
 
 void SpellsWindow::ClickButton(int b) {
@@ -197,68 +168,41 @@ void SpellsWindow::Close() {
     if (Ptr_CloseFunc close = Ptr_Close) close();
 }
 
-void SpellsWindow::SetSliderValue(float v) {
-    if (auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr) bar->setValue(v);
-}
-
-int SpellsWindow::GetIndexForSliderPos() const {
-    const auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr;
-    return ListScroll::FirstVisibleEntry(bar ? bar->value() : 0.0f, CountSpells(), ROWS);
-}
-
 void SpellsWindow::MoveSlider() {
-    index = GetIndexForSliderPos();
+    index = SliderIndex(CountSpells(), ROWS);
     RefreshButtons();
 }
 
 void SpellsWindow::SliderBtn(bool up, bool soundyes) {
-    const int count = CountSpells();
-    if (count == 0) return;
-    if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
-    ListScroll::Step(up, selectedbutton, index, count, ROWS);
-    SetSliderValue(ListScroll::ValueForIndex(index, count, ROWS));
+    if (CountSpells() == 0) return;
+    Step(up, soundyes, CountSpells(), ROWS);
     RefreshButtons();
 }
 
 void SpellsWindow::PressSpell(int b) {
-    presseditem = index + b;
+    Press(b);
     RefreshButtons();
 }
 
 void SpellsWindow::StopPressingSpell() {
-    presseditem = -1;
+    StopPressing();
     RefreshButtons();
 }
 
 void SpellsWindow::DragSpell(int b) {
-    draggingitem = index + b;
+    Drag(b);
     RefreshButtons();
 }
 
 void SpellsWindow::StopDraggingSpell() {
-    draggingitem = -1;
+    StopDragging();
     RefreshButtons();
 }
 
 void SpellsWindow::SwapDragSpellWithButton(int b) {
-    if (b == -1 || draggingitem == -1) return;
-    const int t = index + b;  // the list may have scrolled during the drag
-    const int count = CountSpells();
-    if (t == draggingitem || t < 0 || t >= count || draggingitem >= count) return;
+    const int t = DropTarget(b, CountSpells());
+    if (t == -1) return;
     std::swap(SpellList[static_cast<std::size_t>(t)]->order, SpellList[static_cast<std::size_t>(draggingitem)]->order);
-}
-
-bool SpellsWindow::DragButton(platform::Vector2 position) {
-    const float half = Ptr_SpellBox ? platform::RectTransform::of(*Ptr_SpellBox).height() / 2.0f : 0.0f;
-    if (position.y > half) {
-        SliderBtn(true, false);
-        return true;
-    }
-    if (position.y < -half) {
-        SliderBtn(false, false);
-        return true;
-    }
-    return false;
 }
 
 bool SpellsWindow::HandleKeys() {
@@ -295,26 +239,13 @@ void SpellsWindow::Update(float dt) {
                           "MAGIC " + std::to_string(energy ? energy->GetCurrent() / 10 : 0));
     }
     if (HandleKeys()) return;
-    Timer_scroll += dt;
-    if (Timer_scroll > EDGE_SCROLL_STEP) {
-        Timer_scroll = 0.0f;
-        for (int b = 0; b < ROWS; ++b) {
-            if (ItemDrag* r = Row(b); r != nullptr && r->isdragging) DragButton(r->GetCopyPosition());
-        }
-    }
-    const float wheel = platform::Input::shared().scrollDelta();
-    if (wheel > 0.0f) {
-        SliderBtn(true, false);
-    } else if (wheel < 0.0f) {
-        SliderBtn(false, false);
-    }
-    Blink(dt);
+    DragAndWheelScroll(dt, SpellButtons, Ptr_SpellBox, [this](bool up) { SliderBtn(up, false); });
+    BlinkSelected(dt);
 }
 
-void SpellsWindow::Blink(float dt) {
+void SpellsWindow::BlinkSelected(float dt) {
     if (selectedbutton == -1) return;
     ItemDrag* row = Row(selectedbutton);
-    const platform::Color c =
-        windows::ListBlink{BflashColor, bflash_updown, bflash_timer, bflash_timerMAX}.Step(dt, row ? row->origcolor : platform::Color::white());
+    const platform::Color c = Blink(dt, row ? row->origcolor : platform::Color::white());
     if (row) row->SetColor(c);
 }

@@ -12,13 +12,14 @@
 #include "platform/Color.h"
 #include "platform/Object.h"
 #include "platform/Vec.h"
+#include "windows/ListCursor.h"
 
 class CombatUnitClass;
 class ItemDrag;
 class SkillLUTClass;
 class UnitClass;
 
-class SpellsWindow : public platform::Behaviour {
+class SpellsWindow : public platform::Behaviour, public windows::ListCursor {
 public:
     using Ptr_CloseFunc = std::function<void()>;
     static constexpr int ROWS = 4;
@@ -31,15 +32,10 @@ public:
     platform::Object* Ptr_SpellSlotObj = nullptr;
     platform::Object* Ptr_SpellBox = nullptr;
     platform::Object* Ptr_MagicText = nullptr;
-    platform::Object* Slider = nullptr;
     // The list of the fallen a battle revive chooses from.
     platform::Object* Window_UnitList = nullptr;
 
     std::vector<platform::Object*> SpellButtons = std::vector<platform::Object*>(ROWS, nullptr);
-    ByteColor BflashColor{103, 81, 221, 255};
-    bool bflash_updown = true;
-    float bflash_timer = 0.0f;
-    float bflash_timerMAX = 0.2f;
     Ptr_CloseFunc Ptr_Close;
     bool initialized = false;
     bool incombat = false;
@@ -47,14 +43,11 @@ public:
     // A battle revive waiting for the fallen ally it brings back.
     std::shared_ptr<SpellInfoClass> revivespellinfo;
     SkillLUTClass* Ptr_SkillLUT = nullptr;
-    int selectedbutton = 0;
     int playerunitindex = -1;
     platform::Color Cast_OrigColor = platform::Color::white();
-    float Timer_scroll = 0.0f;
     std::vector<std::shared_ptr<SkillClass>> SpellList;
-    int index = 0;
-    int draggingitem = -1;
-    int presseditem = -1;
+
+    SpellsWindow() : ListCursor(0) {}
 
     void Load(bool resetpositions, bool combat, std::shared_ptr<UnitClass> Ptr_U, int p_unitindex, Ptr_CloseFunc Ptr_C);
     void SetPos(platform::Vector2 pos);
@@ -89,14 +82,11 @@ public:
 
 private:
     void MakeSpellSlot(int n);
-    ItemDrag* Row(int b) const;
+    ItemDrag* Row(int b) const { return windows::ListRow(SpellButtons, b); }
     void SliderBtn(bool up, bool soundyes);
-    int GetIndexForSliderPos() const;
-    void SetSliderValue(float v);
-    bool DragButton(platform::Vector2 position);
-    bool SlotShown(int b) const;
+    bool SlotShown(int b) const { return windows::ListRowShown(SpellButtons, b); }
     bool HandleKeys();
-    void Blink(float dt);
+    void BlinkSelected(float dt);
     void ChooseFallenToRevive(const std::shared_ptr<SpellInfoClass>& info);
     void CloseUnitList();
     static void HandToBattle(const std::shared_ptr<SpellInfoClass>& info);

@@ -9,21 +9,16 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
-#include "platform/ValueBar.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "windows/ItemDrag.h"
-#include "windows/ListBlink.h"
 #include "windows/ListScroll.h"
 #include "windows/WindowHelpers.h"
+#include "windows/WindowWidgets.h"
 
 namespace {
 
-void Show(platform::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-const platform::Color PRESSED_TINT(1.0f, 0.9f, 0.7f, 1.0f);
+using windows::Show;
 
 SaveDataClass* SaveData() {
     MapEngine* map = GameEngine::Ptr_MapEngine;
@@ -59,28 +54,13 @@ void TownWindow::MakeTownSlot(int n) {
     }
 }
 
-ItemDrag* TownWindow::Row(int b) const {
-    if (b < 0 || b >= ROWS) return nullptr;
-    platform::Object* o = TownButtons[static_cast<std::size_t>(b)];
-    return o ? o->get<ItemDrag>() : nullptr;
-}
-
-bool TownWindow::SlotShown(int b) const {
-    if (b < 0 || b >= ROWS) return false;
-    platform::Object* o = TownButtons[static_cast<std::size_t>(b)];
-    return o && o->activeSelf();
-}
-
 void TownWindow::SetPos(platform::Vector2 pos) {
     if (Ptr_BackgroundObj) Ptr_BackgroundObj->setLocalPosition(platform::Vector3(pos.x, pos.y, 0.0f));
 }
 
 void TownWindow::RefreshButtons() {
     Show(Cast_Btn, false);
-    for (int b = 0; b < ROWS; ++b) {
-        Show(TownButtons[static_cast<std::size_t>(b)], false);
-        if (ItemDrag* r = Row(b)) r->ResetColor();
-    }
+    HideRows(TownButtons);
     TownList.clear();
     const SaveDataClass* save = SaveData();
     if (save) {
@@ -99,17 +79,10 @@ void TownWindow::RefreshButtons() {
         if (auto* text = windows::LabelOf(Cast_Btn ? Cast_Btn->findChild("Text") : nullptr)) text->color = platform::Color::white();
     }
     Show(Slider, count > ROWS);
-    for (int s = 0; s < ROWS; ++s) {
-        const int p = index + s;
-        ItemDrag* row = Row(s);
-        if (p >= count || row == nullptr) continue;
-        Show(TownButtons[static_cast<std::size_t>(s)], true);
-        Show(row->Ptr_Button, true);
-        row->ResetColor();
+    ShowRows(TownButtons, count, [&](ItemDrag& row, int p) {
         const int town = TownList[static_cast<std::size_t>(p)];
-        row->SetTown(save->Maps[static_cast<std::size_t>(town)].town_name, town);
-        if (p == presseditem) row->SetColor(PRESSED_TINT);
-    }
+        row.SetTown(save->Maps[static_cast<std::size_t>(town)].town_name, town);
+    });
 }
 
 void TownWindow::ClickButton(int b) {
@@ -137,36 +110,24 @@ void TownWindow::Close() {
     if (Ptr_CloseFunc close = Ptr_Close) close();
 }
 
-void TownWindow::SetSliderValue(float v) {
-    if (auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr) bar->setValue(v);
-}
-
-int TownWindow::GetIndexForSliderPos() const {
-    const auto* bar = Slider ? Slider->get<platform::ValueBar>() : nullptr;
-    return ListScroll::FirstVisibleEntry(bar ? bar->value() : 0.0f, CountTowns(), ROWS);
-}
-
 void TownWindow::MoveSlider() {
-    index = GetIndexForSliderPos();
+    index = SliderIndex(CountTowns(), ROWS);
     RefreshButtons();
 }
 
 void TownWindow::SliderBtn(bool up, bool soundyes) {
-    const int count = CountTowns();
-    if (count == 0) return;
-    if (soundyes) windows::PlaySound(windows::SOUND_CLICK);
-    ListScroll::Step(up, selectedbutton, index, count, ROWS);
-    SetSliderValue(ListScroll::ValueForIndex(index, count, ROWS));
+    if (CountTowns() == 0) return;
+    Step(up, soundyes, CountTowns(), ROWS);
     RefreshButtons();
 }
 
 void TownWindow::PressSpell(int b) {
-    presseditem = index + b;
+    Press(b);
     RefreshButtons();
 }
 
 void TownWindow::StopPressingSpell() {
-    presseditem = -1;
+    StopPressing();
     RefreshButtons();
 }
 
@@ -195,15 +156,9 @@ bool TownWindow::HandleKeys() {
 void TownWindow::Update(float dt) {
     if (Done_Btn == nullptr || !Done_Btn->activeInHierarchy()) return;
     if (HandleKeys()) return;
-    const float wheel = platform::Input::shared().scrollDelta();
-    if (wheel > 0.0f) {
-        SliderBtn(true, false);
-    } else if (wheel < 0.0f) {
-        SliderBtn(false, false);
-    }
+    WheelScroll([this](bool up) { SliderBtn(up, false); });
     if (selectedbutton == -1) return;
     ItemDrag* row = Row(selectedbutton);
-    const platform::Color c = windows::ListBlink{BflashColor, bflash_updown, bflash_timer, bflash_timerMAX}.Step(
-        dt, row ? row->origcolor : platform::Color::white());
+    const platform::Color c = Blink(dt, row ? row->origcolor : platform::Color::white());
     if (row) row->SetColor(c);
 }

@@ -9,10 +9,11 @@
 #include "model/SpellInfoClass.h"
 #include "platform/Object.h"
 #include "platform/Vec.h"
+#include "windows/ListCursor.h"
 
 class ItemDrag;
 
-class TownWindow : public platform::Behaviour {
+class TownWindow : public platform::Behaviour, public windows::ListCursor {
 public:
     using Ptr_CloseFunc = std::function<void()>;
     using Ptr_CastFunc = std::function<void(const std::shared_ptr<SpellInfoClass>&)>;
@@ -24,21 +25,15 @@ public:
     platform::Object* Cast_Btn = nullptr;
     platform::Object* Ptr_TownSlotObj = nullptr;
     platform::Object* Ptr_TownBox = nullptr;
-    platform::Object* Slider = nullptr;
 
     std::vector<platform::Object*> TownButtons = std::vector<platform::Object*>(ROWS, nullptr);
-    ByteColor BflashColor{103, 81, 221, 255};
-    bool bflash_updown = true;
-    float bflash_timer = 0.0f;
-    float bflash_timerMAX = 0.2f;
     Ptr_CloseFunc Ptr_Close;
     Ptr_CastFunc Ptr_Cast;
     bool initialized = false;
-    int selectedbutton = 0;
     std::shared_ptr<SpellInfoClass> castinfo;
     std::vector<int> TownList;
-    int index = 0;
-    int presseditem = -1;
+
+    TownWindow() : ListCursor(0) {}
 
     void Load(std::shared_ptr<SpellInfoClass> spinf, Ptr_CastFunc Ptr_Ca, Ptr_CloseFunc Ptr_Cl);
     void SetPos(platform::Vector2 pos);
@@ -58,10 +53,8 @@ public:
 
 private:
     void MakeTownSlot(int n);
-    ItemDrag* Row(int b) const;
-    bool SlotShown(int b) const;
+    ItemDrag* Row(int b) const { return windows::ListRow(TownButtons, b); }
+    bool SlotShown(int b) const { return windows::ListRowShown(TownButtons, b); }
     void SliderBtn(bool up, bool soundyes);
-    int GetIndexForSliderPos() const;
-    void SetSliderValue(float v);
     bool HandleKeys();
 };
