@@ -11,6 +11,7 @@
 #include "platform/ValueBar.h"
 #include "scene/GameScene.h"
 #include "scene/SceneHelpers.h"
+#include "scene/UnitWindowsScene.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "windows/ItemConfirmWindow.h"
@@ -58,18 +59,13 @@ using scene::PAPER;
 
 using scene::ARROW_DOWN;
 using scene::ARROW_UP;
-const Color POPUP_SHADE(0.0f, 0.0f, 0.0f, 0.55f);
+// Texts and buttons as the unit windows make them.
+using scene::UwButton;
+using scene::UwLabel;
 // The row body is a plain rectangle of its tint, so the selection colours show as they are.
 const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
 const Color BADGE_COLOR(0.1f, 0.07f, 0.05f, 0.85f);
 constexpr int SKILL_LINES = 4;
-
-Object& Label(platform::Scene& s, const std::string& name, Object* parent, Vector2 pos, Vector2 size, int fontSize,
-              TextAnchor align = TextAnchor::MiddleCenter, Color c = INK) {
-    Object& o = scene::Widget(s, name, parent, pos, size);
-    scene::Text(o, "", fontSize, c, align);
-    return o;
-}
 
 Object& Picture(platform::Scene& s, const std::string& name, Object* parent, Vector2 pos, Vector2 size) {
     Object& o = scene::Widget(s, name, parent, pos, size);
@@ -77,30 +73,23 @@ Object& Picture(platform::Scene& s, const std::string& name, Object* parent, Vec
     return o;
 }
 
-platform::Button& Button(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size,
-                         const char* text, int fontSize = 20) {
-    return scene::TextButton(s, name, parent, pos, size, text, fontSize, INK, Vector2(6.0f, 4.0f), "Text");
-}
-
 void BuildItemInfo(platform::Scene& s, Object& window, MenuClass& menu) {
     auto& info = *window.get<ItemInfoWindow>();
-    if (auto* shade = window.get<platform::Image>()) shade->color = POPUP_SHADE;
-    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(500.0f, 660.0f));
-    scene::Sliced(panel, "UI/Panel");
-    info.NameObj = &Label(s, "NameObj", &panel, Vector2(0.0f, 290.0f), Vector2(460.0f, 44.0f), 26);
+    Object& panel = scene::PopupPanel(s, window, Vector2(500.0f, 660.0f));
+    info.NameObj = &UwLabel(s, "NameObj", &panel, Vector2(0.0f, 290.0f), Vector2(460.0f, 44.0f), 26);
     Object& iconBox = scene::Widget(s, "IconBox", &panel, Vector2(-150.0f, 200.0f), Vector2(110.0f, 110.0f));
     scene::Sliced(iconBox, "UI/TextBox").raycastTarget = false;
     info.IconObj = &Picture(s, "IconObj", &iconBox, Vector2(0.0f, 0.0f), Vector2(88.0f, 88.0f));
     Object& badge = scene::Widget(s, "NumberBox", &iconBox, Vector2(36.0f, -38.0f), Vector2(36.0f, 26.0f));
     scene::Panel(badge, BADGE_COLOR).raycastTarget = false;
-    info.NumberObj = &Label(s, "NumberObj", &badge, Vector2(0.0f, 0.0f), Vector2(36.0f, 26.0f), 17,
-                            TextAnchor::MiddleCenter, PAPER);
+    info.NumberObj = &UwLabel(s, "NumberObj", &badge, Vector2(0.0f, 0.0f), Vector2(36.0f, 26.0f), 17,
+                              TextAnchor::MiddleCenter, PAPER);
     Object& gold = scene::Widget(s, "GoldObj", &panel, Vector2(90.0f, 200.0f), Vector2(200.0f, 50.0f));
     scene::Sliced(gold, "UI/TextBox").raycastTarget = false;
-    Label(s, "Caption", &gold, Vector2(-50.0f, 0.0f), Vector2(90.0f, 40.0f), 16).get<platform::Label>()->text = "VALUE";
-    info.ValueObj = &Label(s, "ValueObj", &gold, Vector2(45.0f, 0.0f), Vector2(100.0f, 40.0f), 20);
+    UwLabel(s, "Caption", &gold, Vector2(-50.0f, 0.0f), Vector2(90.0f, 40.0f), 16).get<platform::Label>()->text = "VALUE";
+    info.ValueObj = &UwLabel(s, "ValueObj", &gold, Vector2(45.0f, 0.0f), Vector2(100.0f, 40.0f), 20);
     info.GoldObj = &gold;
-    info.DescObj = &Label(s, "DescObj", &panel, Vector2(0.0f, 70.0f), Vector2(450.0f, 100.0f), 16, TextAnchor::UpperLeft);
+    info.DescObj = &UwLabel(s, "DescObj", &panel, Vector2(0.0f, 70.0f), Vector2(450.0f, 100.0f), 16, TextAnchor::UpperLeft);
 
     const std::array<Object* ItemInfoWindow::*, 7> stats = {
         &ItemInfoWindow::Ptr_Damage,   &ItemInfoWindow::Ptr_Range,   &ItemInfoWindow::Ptr_Defense,
@@ -110,18 +99,18 @@ void BuildItemInfo(platform::Scene& s, Object& window, MenuClass& menu) {
     const std::array<const char*, 7> statNames = {"Ptr_Damage", "Ptr_Range", "Ptr_Defense", "Ptr_Accuracy",
                                                   "Ptr_Critical", "Ptr_Counter", "Ptr_Weight"};
     for (std::size_t i = 0; i < stats.size(); ++i) {
-        info.*stats[i] = &Label(s, statNames[i], &panel, Vector2(-110.0f, 0.0f - 30.0f * static_cast<float>(i)),
-                                Vector2(220.0f, 28.0f), 17, TextAnchor::MiddleLeft);
+        info.*stats[i] = &UwLabel(s, statNames[i], &panel, Vector2(-110.0f, 0.0f - 30.0f * static_cast<float>(i)),
+                                  Vector2(220.0f, 28.0f), 17, TextAnchor::MiddleLeft);
     }
     for (int i = 0; i < SKILL_LINES; ++i) {
-        info.Ptr_Skills.push_back(&Label(s, "Skill" + std::to_string(i), &panel,
-                                         Vector2(120.0f, 0.0f - 30.0f * static_cast<float>(i)), Vector2(220.0f, 28.0f),
-                                         17, TextAnchor::MiddleLeft));
+        info.Ptr_Skills.push_back(&UwLabel(s, "Skill" + std::to_string(i), &panel,
+                                           Vector2(120.0f, 0.0f - 30.0f * static_cast<float>(i)), Vector2(220.0f, 28.0f),
+                                           17, TextAnchor::MiddleLeft));
     }
-    info.Drop_Btn = &Button(s, "Drop_Btn", &panel, Vector2(-110.0f, -270.0f), Vector2(170.0f, 60.0f), "DROP")
+    info.Drop_Btn = &UwButton(s, "Drop_Btn", &panel, Vector2(-110.0f, -270.0f), Vector2(170.0f, 60.0f), "DROP")
                          .object();
     info.Drop_Btn->get<platform::Button>()->addClickHandler([&info] { info.Drop(); });
-    info.Exit_Btn = &Button(s, "Exit_Btn", &panel, Vector2(110.0f, -270.0f), Vector2(170.0f, 60.0f), "CLOSE")
+    info.Exit_Btn = &UwButton(s, "Exit_Btn", &panel, Vector2(110.0f, -270.0f), Vector2(170.0f, 60.0f), "CLOSE")
                          .object();
     info.Exit_Btn->get<platform::Button>()->addClickHandler([&info] { info.Close(); });
     info.Ptr_Window_ItemConfirm = menu.Window_ItemConfirm;
@@ -129,44 +118,42 @@ void BuildItemInfo(platform::Scene& s, Object& window, MenuClass& menu) {
 
 void BuildItemConfirm(platform::Scene& s, Object& window, MenuClass& menu) {
     auto& box = *window.get<ItemConfirmWindow>();
-    if (auto* shade = window.get<platform::Image>()) shade->color = POPUP_SHADE;
-    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(460.0f, 420.0f));
-    scene::Sliced(panel, "UI/Panel");
-    box.Ptr_Action = &Label(s, "Ptr_Action", &panel, Vector2(0.0f, 170.0f), Vector2(300.0f, 44.0f), 30);
+    Object& panel = scene::PopupPanel(s, window, Vector2(460.0f, 420.0f));
+    box.Ptr_Action = &UwLabel(s, "Ptr_Action", &panel, Vector2(0.0f, 170.0f), Vector2(300.0f, 44.0f), 30);
     Object& iconBox = scene::Widget(s, "IconBox", &panel, Vector2(-150.0f, 95.0f), Vector2(84.0f, 84.0f));
     scene::Sliced(iconBox, "UI/TextBox").raycastTarget = false;
     box.Ptr_Icon = &Picture(s, "Ptr_Icon", &iconBox, Vector2(0.0f, 0.0f), Vector2(64.0f, 64.0f));
-    box.Ptr_Name = &Label(s, "Ptr_Name", &panel, Vector2(50.0f, 95.0f), Vector2(280.0f, 60.0f), 20, TextAnchor::MiddleLeft);
+    box.Ptr_Name = &UwLabel(s, "Ptr_Name", &panel, Vector2(50.0f, 95.0f), Vector2(280.0f, 60.0f), 20, TextAnchor::MiddleLeft);
 
-    Button(s, "Less_Btn", &panel, Vector2(-150.0f, 10.0f), Vector2(70.0f, 54.0f), "<", 26)
+    UwButton(s, "Less_Btn", &panel, Vector2(-150.0f, 10.0f), Vector2(70.0f, 54.0f), "<", 26)
         .addClickHandler([&box] { box.Less(); });
     Object& field = scene::Widget(s, "Ptr_InputField", &panel, Vector2(0.0f, 10.0f), Vector2(160.0f, 50.0f));
     scene::Sliced(field, "UI/TextBox");
     auto& input = field.add<platform::TextInput>();
     input.characterLimit = 6;
-    Object& typed = Label(s, "Text", &field, Vector2(0.0f, 0.0f), Vector2(150.0f, 46.0f), 24);
+    Object& typed = UwLabel(s, "Text", &field, Vector2(0.0f, 0.0f), Vector2(150.0f, 46.0f), 24);
     input.textLabel = typed.handle<platform::Label>();
     input.addEndEditHandler([&box](const std::string&) { box.InputValue(); });
     box.Ptr_InputField = &field;
-    Button(s, "More_Btn", &panel, Vector2(150.0f, 10.0f), Vector2(70.0f, 54.0f), ">", 26)
+    UwButton(s, "More_Btn", &panel, Vector2(150.0f, 10.0f), Vector2(70.0f, 54.0f), ">", 26)
         .addClickHandler([&box] { box.More(); });
 
     scene::ListScrollbar(s, "Ptr_ScrollBar", &panel, Vector2(0.0f, -50.0f), Vector2(370.0f, 22.0f), platform::ValueBar::Direction::LeftToRight)
         .addChangeHandler([&box](float) { box.Slider(); });
     box.Ptr_ScrollBar = panel.findChild("Ptr_ScrollBar");
 
-    Button(s, "Min_Btn", &panel, Vector2(-150.0f, -105.0f), Vector2(100.0f, 50.0f), "MIN")
+    UwButton(s, "Min_Btn", &panel, Vector2(-150.0f, -105.0f), Vector2(100.0f, 50.0f), "MIN")
         .addClickHandler([&box] { box.Min(); });
     Object& gold = scene::Widget(s, "Ptr_GoldBox", &panel, Vector2(0.0f, -105.0f), Vector2(150.0f, 50.0f));
     scene::Sliced(gold, "UI/TextBox").raycastTarget = false;
-    box.Ptr_Cost = &Label(s, "Ptr_Cost", &gold, Vector2(0.0f, 0.0f), Vector2(140.0f, 44.0f), 22);
+    box.Ptr_Cost = &UwLabel(s, "Ptr_Cost", &gold, Vector2(0.0f, 0.0f), Vector2(140.0f, 44.0f), 22);
     box.Ptr_GoldBox = &gold;
-    Button(s, "Max_Btn", &panel, Vector2(150.0f, -105.0f), Vector2(100.0f, 50.0f), "MAX")
+    UwButton(s, "Max_Btn", &panel, Vector2(150.0f, -105.0f), Vector2(100.0f, 50.0f), "MAX")
         .addClickHandler([&box] { box.Max(); });
 
-    box.Yes_Btn = &Button(s, "Yes_Btn", &panel, Vector2(-95.0f, -170.0f), Vector2(160.0f, 58.0f), "YES").object();
+    box.Yes_Btn = &UwButton(s, "Yes_Btn", &panel, Vector2(-95.0f, -170.0f), Vector2(160.0f, 58.0f), "YES").object();
     box.Yes_Btn->get<platform::Button>()->addClickHandler([&box] { box.Yes(); });
-    box.No_Btn = &Button(s, "No_Btn", &panel, Vector2(95.0f, -170.0f), Vector2(160.0f, 58.0f), "NO").object();
+    box.No_Btn = &UwButton(s, "No_Btn", &panel, Vector2(95.0f, -170.0f), Vector2(160.0f, 58.0f), "NO").object();
     box.No_Btn->get<platform::Button>()->addClickHandler([&box] { box.No(); });
     box.Ptr_ItemInfoWindow = menu.Window_ItemInfo;
 }
@@ -184,22 +171,22 @@ Object& MakeItemRow(platform::Scene& s, const std::string& name, Object* gui) {
     Object& body = Widget(s, "Ptr_Button", &row, Vector2(0.0f, 0.0f), Vector2(ITEM_ROW_W, ITEM_ROW_H));
     Panel(body, ROW_COLOR);
     drag.Ptr_Button = &body;
-    drag.Ptr_Index = &Label(s, "Ptr_Index", &body, Vector2(-186.0f, 0.0f), Vector2(40.0f, 30.0f), 17,
-                            TextAnchor::MiddleCenter, PAPER);
+    drag.Ptr_Index = &UwLabel(s, "Ptr_Index", &body, Vector2(-186.0f, 0.0f), Vector2(40.0f, 30.0f), 17,
+                              TextAnchor::MiddleCenter, PAPER);
     Object& iconBox = Widget(s, "IconBox", &body, Vector2(-136.0f, 0.0f), Vector2(54.0f, 54.0f));
     Sliced(iconBox, "UI/TextBox").raycastTarget = false;
     drag.Ptr_Icon = &Picture(s, "Ptr_Icon", &iconBox, Vector2(0.0f, 0.0f), Vector2(44.0f, 44.0f));
     Object& badge = Widget(s, "AmountBox", &iconBox, Vector2(17.0f, -18.0f), Vector2(26.0f, 18.0f));
     Panel(badge, BADGE_COLOR).raycastTarget = false;
-    drag.Ptr_Amount = &Label(s, "Ptr_Amount", &badge, Vector2(0.0f, 0.0f), Vector2(26.0f, 18.0f), 13,
-                             TextAnchor::MiddleCenter, PAPER);
-    drag.Ptr_Name = &Label(s, "Ptr_Name", &body, Vector2(0.0f, 0.0f), Vector2(200.0f, 56.0f), 18, TextAnchor::MiddleLeft,
-                           PAPER);
+    drag.Ptr_Amount = &UwLabel(s, "Ptr_Amount", &badge, Vector2(0.0f, 0.0f), Vector2(26.0f, 18.0f), 13,
+                               TextAnchor::MiddleCenter, PAPER);
+    drag.Ptr_Name = &UwLabel(s, "Ptr_Name", &body, Vector2(0.0f, 0.0f), Vector2(200.0f, 56.0f), 18, TextAnchor::MiddleLeft,
+                             PAPER);
     Object& cost = Widget(s, "Ptr_CostBox", &body, Vector2(137.0f, 0.0f), Vector2(80.0f, 36.0f));
     Sliced(cost, "UI/TextBox").raycastTarget = false;
-    drag.Ptr_Cost = &Label(s, "Ptr_Cost", &cost, Vector2(0.0f, 0.0f), Vector2(74.0f, 32.0f), 16);
+    drag.Ptr_Cost = &UwLabel(s, "Ptr_Cost", &cost, Vector2(0.0f, 0.0f), Vector2(74.0f, 32.0f), 16);
     drag.Ptr_CostBox = &cost;
-    Button(s, "InfoButton", &body, Vector2(188.0f, 0.0f), Vector2(38.0f, 44.0f), "?", 22)
+    UwButton(s, "InfoButton", &body, Vector2(188.0f, 0.0f), Vector2(38.0f, 44.0f), "?", 22)
         .addClickHandler([&drag] { drag.PushInfoButton(); });
     return row;
 }

@@ -27,6 +27,13 @@ platform::Image& Sliced(platform::Object& o, const std::string& sheet, int frame
     return image;
 }
 
+platform::Object& PopupPanel(platform::Scene& s, platform::Object& window, platform::Vector2 size) {
+    if (auto* shade = window.get<platform::Image>()) shade->color = platform::Color(0.0f, 0.0f, 0.0f, 0.55f);
+    platform::Object& panel = Widget(s, "Panel", &window, platform::Vector2(0.0f, 0.0f), size);
+    Sliced(panel, "UI/Panel");
+    return panel;
+}
+
 platform::Label& Text(platform::Object& o, const std::string& text, int size, platform::Color c,
                       platform::TextAnchor alignment) {
     auto& label = o.add<platform::Label>();

@@ -35,6 +35,8 @@ platform::Button& TextButton(platform::Scene& s, const std::string& name, platfo
                              platform::Vector2 pos, platform::Vector2 size, const std::string& text, int fontSize,
                              platform::Color ink = INK, platform::Vector2 labelInset = {10.0f, 8.0f},
                              const char* labelName = "Label");
+// A pop-up's panel of `size` in the middle of `window`, whose own picture shades the screen under it.
+platform::Object& PopupPanel(platform::Scene& s, platform::Object& window, platform::Vector2 size);
 // One white pixel as a sprite one world unit wide; scale and tint make it a full-screen sheet.
 std::shared_ptr<platform::Sprite> WhiteSprite();
 

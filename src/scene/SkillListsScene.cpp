@@ -23,7 +23,6 @@ using scene::PAPER;
 
 const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
 const Color LEARN_COLOR(0.55f, 0.95f, 0.55f, 1.0f);
-const Color POPUP_SHADE(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr float EFFECT_ROW_H = 30.0f;
 
 Object& Box(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size) {
@@ -107,9 +106,7 @@ void BuildSkillWindow(platform::Scene& s, GameEngine& /*root*/, MenuClass& menu)
     if (!menu.Window_Skill) return;
     Object& window = *menu.Window_Skill;
     auto& details = *window.get<SkillWindow>();
-    if (auto* shade = window.get<platform::Image>()) shade->color = POPUP_SHADE;
-    Object& panel = scene::Widget(s, "Panel", &window, Vector2(0.0f, 0.0f), Vector2(480.0f, 560.0f));
-    scene::Sliced(panel, "UI/Panel");
+    Object& panel = scene::PopupPanel(s, window, Vector2(480.0f, 560.0f));
     details.Ptr_Name = &scene::UwLabel(s, "Ptr_Name", &panel, Vector2(0.0f, 230.0f), Vector2(420.0f, 50.0f), 30);
     const struct {
         const char* caption;
