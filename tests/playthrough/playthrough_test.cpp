@@ -13,7 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/CombatGridClass.h"
+#include "combat/CombatEngine.h"
+#include "combat/CombatUnitClass.h"
+#include "battlefield/ResultsWindow.h"
 #include "model/ItemSlotClass.h"
+#include "model/SkillClass.h"
+#include "tables/SkillLUTClass.h"
 #include "model/MapClass.h"
 #include "model/PartyClass.h"
 #include "model/QuestClass.h"
@@ -35,10 +41,13 @@
 #include "windows/KeyboardWindow.h"
 #include "windows/ScratchFolder.h"
 #include "windows/SettingsWindow.h"
+#include "windows/SkillSlot.h"
+#include "windows/UnitWindow.h"
 
 namespace {
 
 using Menu = MenuClass::MenuType;
+using C = CombatEngine;
 using platform::Vector2;
 
 constexpr std::uint64_t SEED = 29;
@@ -92,6 +101,50 @@ protected:
         ASSERT_TRUE(g().Press(name, under)) << "no shown " << name;
     }
     void Picture(const std::string& name) { EXPECT_TRUE(g().Save("playthrough_" + name + ".png")); }
+    CombatEngine& combat() { return *GameEngine::Ptr_CombatEngine; }
+    bool UntilPhase(int phase, int frames = 600) {
+        return Until([&] { return combat().Status.Phase == phase; }, frames);
+    }
+    // How many items of a kind (their name's first word) the backpack holds.
+    int Carried(const std::string& kind) {
+        int n = 0;
+        for (const auto& slot : player().Backpack.itemlist) n += slot && !slot->IsEmpty() && slot->item->name.rfind(kind, 0) == 0 ? slot->number : 0;
+        return n;
+    }
+    std::shared_ptr<CombatUnitClass> Hero() {
+        for (const auto& u : combat().Units) {
+            if (u->alignment == PartyAlignment::ally) return u;
+        }
+        return nullptr;
+    }
+    int NearestFoe(Coords from) {
+        int best = 1000;
+        for (const auto& u : combat().Units) {
+            if (u->alignment == PartyAlignment::enemy) best = std::min(best, CombatUnitClass::GetDistanceBetween2Units(from, u->hex));
+        }
+        return best;
+    }
+    // Frames until a unit the player steers has its move; false once the battle is over.
+    bool UntilPlayerMove(int frames = 6000) {
+        for (int i = 0; i < frames; ++i) {
+            const auto acting = combat().GetCurrentMovingUnit();
+            if (combat().Status.Phase == C::PHASE_MOVEUNIT && acting && combat().IsPlayerControlled(*acting)) return true;
+            if (combat().Combat_Result != C::BATTLERESULT_UNDECIDED) return false;
+            g().Frames(1);
+        }
+        return false;
+    }
+    // The screen point of a battle hex.
+    Vector2 HexPoint(Coords hex) {
+        const CombatGridClass& grid = *combat().Grid;
+        return CombatGridClass::TouchCamera().worldToScreen(grid.GetPosForHex(hex) + grid.GetPos());
+    }
+    void TapScreen(Vector2 p) {
+        g().backend.mouseDown(p);
+        g().Frames(1);
+        g().backend.mouseUp(p);
+        g().Frames(1);
+    }
     // Frames until the condition holds, at most a few seconds of play.
     template <class F>
     bool Until(F done, int frames = 600) {
@@ -119,66 +172,82 @@ protected:
         const DVec2 p = GameEngine::Ptr_MapEngine->SaveData->PlayerParty->mappos;
         return Coords(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
     }
-    // Cells the party can cross, as far as it knows: a cell it has not seen yet counts as open.
+    // Cells the party can cross, as far as it knows: a cell it has not seen yet counts as open, a
+    // cell another party stands on does not.
     bool Open(int x, int y) {
         if (!map().MapPosIsValid(x, y)) return false;
-        return !map().CanSeeTile(x, y) || !map().IsTileBlocked(player(), x, y, false);
+        return !map().CanSeeTile(x, y) || !map().IsTileBlocked(player(), x, y, true);
     }
-    // The next cell on a shortest walk to any goal cell, or none.
+    // The next cell on a shortest walk to any goal cell (which may hold a party), or none.
     std::optional<Coords> NextCell(const std::vector<Coords>& goals) {
         const Coords from = Cell();
+        auto isGoal = [&](Coords c) { return std::any_of(goals.begin(), goals.end(), [&](Coords g) { return g.x == c.x && g.y == c.y; }); };
         std::map<std::pair<int, int>, std::pair<int, int>> came;
         std::deque<Coords> queue{from};
         came[{from.x, from.y}] = {from.x, from.y};
         while (!queue.empty()) {
             const Coords c = queue.front();
             queue.pop_front();
-            const bool goal = std::any_of(goals.begin(), goals.end(), [&](Coords g) { return g.x == c.x && g.y == c.y; });
-            if (goal) {
+            if (isGoal(c) && !(c.x == from.x && c.y == from.y)) {
                 std::pair<int, int> at{c.x, c.y};
-                while (came[at] != std::make_pair(from.x, from.y) && at != std::make_pair(from.x, from.y)) at = came[at];
+                while (came[at] != std::make_pair(from.x, from.y)) at = came[at];
                 return Coords(at.first, at.second);
             }
             for (const Coords d : {Coords(1, 0), Coords(-1, 0), Coords(0, 1), Coords(0, -1)}) {
                 const Coords n(c.x + d.x, c.y + d.y);
-                if (came.count({n.x, n.y}) || !Open(n.x, n.y)) continue;
+                if (came.count({n.x, n.y}) || !(isGoal(n) || Open(n.x, n.y))) continue;
                 came[{n.x, n.y}] = {c.x, c.y};
                 queue.push_back(n);
             }
         }
         return std::nullopt;
     }
-    // The arrow keys held towards a point of the map for one frame.
-    void KeysTowards(DVec2 target) {
+    // The arrow keys held for one frame towards a neighbouring cell. The party's circle is a cell
+    // wide and passes a gap only near the middle, so it first lines up across the way it goes.
+    void StepTowards(Coords next) {
         const DVec2 p = player().mappos;
-        const double dx = target.x - p.x, dy = target.y - p.y;
+        const Coords c = Cell();
+        const double cx = c.x + 0.5, cy = c.y + 0.5;
+        bool right = false, left = false, up = false, down = false;
+        if (next.x != c.x) {
+            if (std::fabs(p.y - cy) > 0.06) (p.y < cy ? up : down) = true;
+            else (next.x > c.x ? right : left) = true;
+        } else if (std::fabs(p.x - cx) > 0.06) {
+            (p.x < cx ? right : left) = true;
+        } else {
+            (next.y > c.y ? up : down) = true;
+        }
         auto hold = [&](const char* key, bool on) { g().backend.key(platform::Input::keyFromName(key), on); };
-        hold("right", dx > 0.08);
-        hold("left", dx < -0.08);
-        hold("up", dy > 0.08);
-        hold("down", dy < -0.08);
+        hold("right", right);
+        hold("left", left);
+        hold("up", up);
+        hold("down", down);
         g().Frames(1);
     }
     void ReleaseKeys() {
         for (const char* key : {"right", "left", "up", "down"}) g().backend.key(platform::Input::keyFromName(key), false);
         g().Frames(1);
     }
-    // Walks with the arrow keys, cell by cell, beside the cell the target stands on (asked again
-    // each frame: a party walks too), then into it, until a box opens.
+    // Walks with the arrow keys, planned again each frame (parties walk too), to any of the cells
+    // `goals` names until `arrived` holds.
+    template <class G, class F>
+    bool WalkUntil(G goals, F arrived, int frames = 6000) {
+        for (int f = 0; f < frames && !arrived(); ++f) {
+            const std::optional<Coords> next = NextCell(goals());
+            if (!next) {
+                ReleaseKeys();  // boxed in for now: wait for the way to clear
+                continue;
+            }
+            StepTowards(*next);
+        }
+        ReleaseKeys();
+        return arrived();
+    }
+    // Walks into the cell the target stands on, until a box opens.
     template <class F>
     bool WalkInto(F target, int frames = 3000) {
         auto boxOpen = [&] { return menu().currentMenu == Menu::WINDOW_DIALOG; };
-        for (int f = 0; f < frames && !boxOpen(); ++f) {
-            const Coords t = target();
-            const std::vector<Coords> beside = {Coords(t.x + 1, t.y), Coords(t.x - 1, t.y), Coords(t.x, t.y + 1), Coords(t.x, t.y - 1)};
-            const Coords c = Cell();
-            const bool there = std::any_of(beside.begin(), beside.end(), [&](Coords b) { return b.x == c.x && b.y == c.y; });
-            const std::optional<Coords> next = there ? std::optional<Coords>(t) : NextCell(beside);
-            if (!next) break;
-            KeysTowards(DVec2(next->x + 0.5, next->y + 0.5));
-        }
-        ReleaseKeys();
-        if (!boxOpen()) return false;
+        if (!WalkUntil([&] { return std::vector<Coords>{target()}; }, boxOpen, frames)) return false;
         g().Frames(20);  // past the box's opening and its line delay
         return true;
     }
@@ -186,6 +255,14 @@ protected:
         g().Hold(platform::Input::keyFromName("return"), 1);
         ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP; }));
         ASSERT_TRUE(Until([&] { return engine().dialog_cooldown_Timer <= 0.0f; }));
+    }
+    // The cells an info entry covers.
+    static std::vector<Coords> CellsOf(const MapClass::InfoLayerClass& info) {
+        std::vector<Coords> cells;
+        for (int x = info.tile_locx; x < info.tile_locx + std::max<int>(info.tile_width, 1); ++x) {
+            for (int y = info.tile_locy; y < info.tile_locy + std::max<int>(info.tile_height, 1); ++y) cells.emplace_back(x, y);
+        }
+        return cells;
     }
     const Dialog_Window& box() { return *menu().Window_Dialog->get<Dialog_Window>(); }
     static std::string Text(const platform::Object* o) { return o->get<platform::Label>()->text; }
@@ -207,7 +284,7 @@ protected:
     std::unique_ptr<HeadlessGame> game;
 };
 
-TEST_F(Playthrough, FromTheFirstStartIntoTheTown) {
+TEST_F(Playthrough, FromTheFirstStartThroughAWonBattle) {
     // 1. Start-up: the main menu with its music; a first start has no settings file and says so.
     ASSERT_EQ(menu().currentMenu, Menu::WINDOW_MAIN_MENU);
     g().Frames(30);
@@ -325,9 +402,147 @@ TEST_F(Playthrough, FromTheFirstStartIntoTheTown) {
     Picture("10_cook_job");
     CloseBox();
 
-    // Walking to the lake, touching the turkeys and the battle, fought by hand and with the Auto
-    // button, wait on the combat AI; the rewards' windows, the town's shop, church and post office on the unit,
-    // backpack and shop windows.
+    // 4. To the lake, through the town's exit, past the townsfolk.
+    std::shared_ptr<MapClass::InfoLayerClass> exit;
+    for (const auto& info : map().infolayer) {
+        if (info && info->type == MapClass::InfoType::newmap && info->index == MapEngine::LAKE_MAP) exit = info;
+    }
+    ASSERT_NE(exit, nullptr);
+    const std::vector<Coords> exitCells = CellsOf(*exit);
+    const bool atLake = WalkUntil([&] { return exitCells; }, [&] { return save().currentmap == MapEngine::LAKE_MAP; });
+    ASSERT_TRUE(atLake) << "stuck at " << Cell().x << "," << Cell().y;
+    ASSERT_TRUE(Until([&] { return engine().EventEngine.CountEvents() == 0; }));
+    g().Frames(10);
+    Picture("11_lake");
+
+    // The turkeys, met by walking into them.
+    std::shared_ptr<PartyClass> turkeys;
+    for (const auto& p : map().GetUnitGroups()) {
+        if (p && p->alignment == PartyClass::PartyAlignment::enemy && !p->members.empty() && p->members[0]->unitclass == 8) turkeys = p;
+    }
+    ASSERT_NE(turkeys, nullptr);
+    auto inBattle = [&] { return menu().currentMenu == Menu::WINDOW_COMBAT; };
+    ASSERT_TRUE(WalkUntil([&] { const DVec2 at = turkeys->GetMapPos(); return std::vector<Coords>{Coords(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)))}; }, inBattle));
+    g().Frames(40);
+    Picture("12_battle_entrance");
+
+    // The arrangement: the hero dragged to another hex of the player's start area.
+    ASSERT_TRUE(UntilPhase(C::PHASE_PLAYERSETUNITS, 3000));
+    g().Frames(20);
+    ASSERT_TRUE(combat().Ptr_Message->activeInHierarchy());
+    Picture("13_battle_arrange");
+    const std::shared_ptr<CombatUnitClass> hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    Coords spot = hero->hex;
+    for (const Coords& c : *combat().Ptr_PlayerArea) {
+        if (!c.SameCell(hero->hex) && combat().Grid->CanPutUnitOnHex(c.x, c.y)) spot = c;
+    }
+    ASSERT_FALSE(spot.SameCell(hero->hex));
+    g().Drag(HexPoint(hero->hex), HexPoint(spot), 5);
+    EXPECT_TRUE(hero->hex.SameCell(spot)) << "the hero was not moved by the drag";
+
+    // DONE, and the tutorial's question answered yes: its pages turned by taps.
+    Press("Btn_Done");
+    ASSERT_TRUE(menu().Window_YesNo->activeInHierarchy());
+    Picture("14_tutorial_question");
+    Press("Yes_Btn", menu().Window_YesNo);
+    auto tutorialOn = [&] { return combat().Ptr_Tutorial->activeInHierarchy(); };
+    ASSERT_TRUE(tutorialOn());
+    ASSERT_NE(g().Shown("P1", combat().Ptr_Tutorial), nullptr);
+    g().Frames(5);
+    Picture("15_tutorial_page");
+    for (int page = 0; page < 9 && tutorialOn(); ++page) {
+        g().Frames(40);
+        TapScreen(Vector2(270.0f, 480.0f));
+    }
+    EXPECT_FALSE(tutorialOn());
+    EXPECT_FALSE(save().showbattletutorial);
+
+    // Three turns by hand, each a move towards the turkeys or an attack once one is in reach, then
+    // a medkit from the backpack for the blows taken.
+    bool moved = false, attacked = false, healed = false;
+    const int medkits = Carried("Medkit");
+    const std::string plan = "hhhi";
+    for (int turn = 0; turn < static_cast<int>(plan.size()) && UntilPlayerMove(); ++turn) {
+        g().Frames(10);
+        if (turn == 0) Picture("16_battle_move");
+        if (plan[turn] == 'i') {
+            Press("Btn_Item");
+            ASSERT_EQ(combat().Status.Phase, C::PHASE_OPENBACKPACK);
+            g().Frames(10);
+            Picture("17_battle_backpack");
+            Press("Use_Btn", menu().Window_Backpack);
+            // Aimed: the hero's hex picked, then tapped again to confirm the area.
+            ASSERT_EQ(combat().Status.Phase, C::PHASE_SELECTCASTRANGE);
+            g().Frames(10);
+            Picture("18_battle_item_range");
+            TapScreen(HexPoint(hero->hex));
+            ASSERT_TRUE(UntilPhase(C::PHASE_CONFIRMCASTAREA));
+            TapScreen(HexPoint(hero->hex));
+            ASSERT_EQ(Carried("Medkit"), medkits - 1) << "no medkit used";
+            healed = true;
+        } else if (!combat().ValidTargets.empty()) {
+            TapScreen(HexPoint(combat().ValidTargets.front()));
+            attacked = true;
+        } else {
+            ASSERT_FALSE(combat().ValidMoves.empty());
+            const Coords to = *std::min_element(combat().ValidMoves.begin(), combat().ValidMoves.end(), [&](Coords a, Coords b) { return NearestFoe(a) < NearestFoe(b); });
+            TapScreen(HexPoint(to));
+            ASSERT_TRUE(UntilPhase(C::PHASE_CONFIRMMOVE)) << "the tapped hex moved nobody";
+            moved = true;
+            if (!combat().ValidTargets.empty()) {
+                TapScreen(HexPoint(combat().ValidTargets.front()));
+                attacked = true;
+            } else {
+                TapScreen(HexPoint(hero->hex));  // the move confirmed where it ended
+            }
+        }
+    }
+    EXPECT_TRUE(moved && attacked && healed) << moved << attacked << healed;
+
+    // The rest with AUTO, a turn at a time, until the turkeys are beaten.
+    const int heroLevel = hero->Ptr_ShapeShift->level;
+    const int goldBefore = save().Gold.Count();
+    int autoTurns = 0;
+    while (UntilPlayerMove() && autoTurns < 100) {
+        Press("Btn_Auto");
+        ++autoTurns;
+    }
+    EXPECT_EQ(combat().Combat_Result, C::BATTLERESULT_WIN);
+
+    // 5. The level-up: the window offers the hero's skills and one is picked with its plus.
+    ASSERT_TRUE(UntilPhase(C::PHASE_LEVELUPUNIT, 3000)) << "the fight earned no level";
+    ASSERT_TRUE(Until([&] { return menu().Window_Unit->activeInHierarchy(); }));
+    g().Frames(20);
+    Picture("19_level_up");
+    UnitWindow& unitWindow = *menu().Window_Unit->get<UnitWindow>();
+    ASSERT_NE(unitWindow.Slot(0), nullptr);
+    const std::shared_ptr<SkillClass> picked = unitWindow.Slot(0)->Ptr_Skill;
+    ASSERT_NE(picked, nullptr);
+    const int pickedType = picked->type;
+    const int skillBefore = hero->Ptr_ShapeShift->HasSkill(pickedType, false) ? hero->Ptr_ShapeShift->Skill(pickedType)->GetCurrent() : 0;
+    Press("Ptr_Plus_Btn", unitWindow.Slot(0)->Ptr_Plus_Btn);
+    EXPECT_GT(hero->Ptr_ShapeShift->level, heroLevel);
+    EXPECT_GT(hero->Ptr_ShapeShift->Skill(pickedType)->GetCurrent(), skillBefore) << "the pick raised nothing";
+
+    // The results: the gold paid, the experience, and the meat handed over a press at a time.
+    ASSERT_TRUE(UntilPhase(C::PHASE_VIEWCOMBATRESULTS, 3000));
+    g().Frames(30);
+    const ResultsWindow& results = *combat().Ptr_Results->get<ResultsWindow>();
+    EXPECT_EQ(Text(results.Ptr_WhatHappened), "VICTORY!");
+    EXPECT_NE(Text(results.Ptr_Experience_Number).find("EXPERIENCE: "), std::string::npos);
+    EXPECT_EQ(save().Gold.Count(), goldBefore + std::stoi(Text(results.Ptr_GoldWon_Number)));
+    Picture("20_battle_results");
+    const int meatBefore = Carried("Meat");
+    for (int i = 0; i < 10 && menu().currentMenu == Menu::WINDOW_COMBAT; ++i) {
+        Press("Ptr_VictoryOKBtn");
+        g().Frames(5);
+        if (i == 0) Picture("21_battle_gains");
+    }
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
+    EXPECT_GT(Carried("Meat"), meatBefore) << "the turkeys' meat never reached the backpack";
+    g().Frames(10);
+    Picture("22_lake_after_battle");
 }
 
 }  // namespace
