@@ -36,6 +36,8 @@ public:
         bool oneblock = true;
         // The figures of all units at once, each pair of foes judged once.
         bool figuresonce = true;
+        // With fieldonce, a move is looked ahead with bodiless stand-ins for all but the mover.
+        bool standins = true;
     };
 
     CombatEngine* Ptr_CombatEngine = nullptr;

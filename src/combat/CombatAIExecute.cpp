@@ -36,7 +36,22 @@ void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass& move, int unit
     if (Ptr_CombatEngine == nullptr) return;
     CombatEngine& engine = *Ptr_CombatEngine;
     CombatEngine::UnitList copies;
-    if (simulation) copies = engine.MakeCopyOfUnits(shortcuts.oneblock);
+    if (simulation && move.type == CombatMoveDefs::TYPE_MOVE && shortcuts.fieldonce && shortcuts.standins) {
+        // A move's score reads only where units stand, their sides and figures (no strength):
+        // only the mover needs a whole copy.
+        copies.reserve(engine.Units.size());
+        for (std::size_t i = 0; i < engine.Units.size(); ++i) {
+            const auto& u = engine.Units[i];
+            if (!u)
+                copies.push_back(std::make_shared<CombatUnitClass>());
+            else if (static_cast<int>(i) == unitindex)
+                copies.push_back(u->GetCopyOfUnit(shortcuts.oneblock));
+            else
+                copies.push_back(u->GetStandInOfUnit());
+        }
+    } else if (simulation) {
+        copies = engine.MakeCopyOfUnits(shortcuts.oneblock);
+    }
     CombatEngine::UnitList& L = simulation ? copies : engine.Units;
     if (unitindex < 0 || unitindex >= static_cast<int>(L.size()) || !L[static_cast<std::size_t>(unitindex)]) return;
     const std::shared_ptr<CombatUnitClass> X = L[static_cast<std::size_t>(unitindex)];

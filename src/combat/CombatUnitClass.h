@@ -182,6 +182,9 @@ public:
     // A copy for the AI's look-ahead. In one block its skill records share one allocation and its
     // empty slots are the body's own; false makes each record apart, as a check of that.
     std::shared_ptr<CombatUnitClass> GetCopyOfUnit(bool oneblock = true) const;
+    // A bodiless copy of where the unit stands, its side, stance and figures: all that the
+    // look-ahead of another unit's move reads of it.
+    std::shared_ptr<CombatUnitClass> GetStandInOfUnit() const;
     void PrintUnitInfo(const SkillLUTClass& Ptr_SkillLUT) const;
 
 private:

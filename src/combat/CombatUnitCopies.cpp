@@ -17,7 +17,7 @@ void CopySlot(const std::shared_ptr<ItemSlotClass>& from, std::shared_ptr<ItemSl
 
 }  // namespace
 
-std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit(bool oneblock) const {
+std::shared_ptr<CombatUnitClass> CombatUnitClass::GetStandInOfUnit() const {
     auto c = std::make_shared<CombatUnitClass>();
     c->initiative = initiative;
     c->alignment = alignment;
@@ -28,7 +28,11 @@ std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit(bool oneblock) c
     c->is_simulation = true;
     c->Ref_PartyPtr = Ref_PartyPtr;
     c->AIData = AIData;
+    return c;
+}
 
+std::shared_ptr<CombatUnitClass> CombatUnitClass::GetCopyOfUnit(bool oneblock) const {
+    auto c = GetStandInOfUnit();
     auto body = std::make_shared<UnitClass>();
     if (const UnitClass* s = Ptr_ShapeShift.get()) {
         body->CopyFlags(s->GetFlags());

@@ -30,15 +30,17 @@ public:
     bool oneblock;
     bool keptsteps;
     bool figuresonce;
+    bool standins;
 };
 
-constexpr Shortcuts kPlain{"none", false, false, false, false};
+constexpr Shortcuts kPlain{"none", false, false, false, false, false};
 constexpr Shortcuts kEach[] = {
-    {"the field judged once", true, false, false, false},
-    {"copies in one block", false, true, false, false},
-    {"kept line steps", false, false, true, false},
-    {"figures at once", false, false, false, true},
-    {"all", true, true, true, true},
+    {"the field judged once", true, false, false, false, false},
+    {"stand-ins for a move", true, false, false, false, true},
+    {"copies in one block", false, true, false, false, false},
+    {"kept line steps", false, false, true, false, false},
+    {"figures at once", false, false, false, true, false},
+    {"all", true, true, true, true, true},
 };
 
 // Everything a decision shows: each unit's figures, each candidate in its final order, the pick, the log and the
@@ -129,6 +131,7 @@ Outcome Decide(CombatEngine& engine, int unit, const Scratch& before, const Shor
     ai.shortcuts.fieldonce = with.fieldonce;
     ai.shortcuts.oneblock = with.oneblock;
     ai.shortcuts.figuresonce = with.figuresonce;
+    ai.shortcuts.standins = with.standins;
     engine.Grid->KeepSteps = with.keptsteps;
     platform::Log::Capture lines;
     Outcome o;
@@ -207,7 +210,7 @@ TEST_P(ShortcutBattle, EveryDecisionChoosesAsThePlainLookAhead) {
     EXPECT_GT(decisions, 0);
 }
 
-// Each battle looks ahead every decision six times; the sanitizer build plays a few.
+// Each battle looks ahead every decision seven times; the sanitizer build plays a few.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kShortcutSeeds = 3;
 #else
