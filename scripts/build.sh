@@ -12,8 +12,10 @@ case "$config" in
   asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
   *) echo "unknown HF_CONFIG '$config'" >&2; exit 2 ;;
 esac
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja "${flags[@]}" >&2
+# HF_CMAKE_ARGS: extra cache settings (e.g. -DHF_AI_HARNESS_SEEDS=20), applied to an existing build too.
+read -r -a extra <<< "${HF_CMAKE_ARGS:-}"
+if [ ! -f "$dir/build.ninja" ] || [ ${#extra[@]} -gt 0 ]; then
+  cmake -S . -B "$dir" -G Ninja "${flags[@]}" "${extra[@]}" >&2
 fi
 cmake --build "$dir" -j "$(nproc)" >&2
 echo "$dir"
