@@ -61,7 +61,6 @@ const WindowRow WINDOWS[] = {
     {"Window_Unit", &MenuClass::Window_Unit, PANEL_COLOR, &Attach<UnitWindow>},
     {"Window_Skill", &MenuClass::Window_Skill, PANEL_COLOR, &Attach<SkillWindow>},
     {"Window_Equip", &MenuClass::Window_Equip, PANEL_COLOR, &Attach<EquipWindow>},
-    {"Window_Backpack", &MenuClass::Window_Backpack, PANEL_COLOR, &Attach<BackpackWindow>},
     {"Window_Spells", &MenuClass::Window_Spells, PANEL_COLOR, &Attach<SpellsWindow>},
     {"Window_TownListWindow", &MenuClass::Window_TownListWindow, PANEL_COLOR, &Attach<TownWindow>},
     {"Window_Keyboard", &MenuClass::Window_Keyboard, PANEL_COLOR, &Attach<KeyboardWindow>},
@@ -70,6 +69,8 @@ const WindowRow WINDOWS[] = {
     {"Window_Shop", &MenuClass::Window_Shop, PANEL_COLOR, &Attach<ShopWindow>},
     {"Window_Church", &MenuClass::Window_Church, PANEL_COLOR, &Attach<ChurchWindow>},
     {"Window_Mail", &MenuClass::Window_Mail, PANEL_COLOR, &Attach<MailWindow>},
+    // The shop opens the backpack over itself for a sale.
+    {"Window_Backpack", &MenuClass::Window_Backpack, PANEL_COLOR, &Attach<BackpackWindow>},
     // The item pop-ups draw over the backpack and the shop.
     {"Window_ItemInfo", &MenuClass::Window_ItemInfo, PANEL_COLOR, &Attach<ItemInfoWindow>},
     {"Window_ItemConfirm", &MenuClass::Window_ItemConfirm, PANEL_COLOR, &Attach<ItemConfirmWindow>},

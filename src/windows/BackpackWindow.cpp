@@ -12,6 +12,7 @@
 #include "model/UnitClass.h"
 #include "overworld/MapEngine.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "shell/GameEngine.h"
 #include "shell/MenuClass.h"
 #include "tables/SkillLUTClass.h"
@@ -56,6 +57,7 @@ void BackpackWindow::Load(ItemClass::Slots slot, bool resetpositions, const std:
                           bool drop, bool sell, bool use, bool equip, bool gold, std::shared_ptr<ItemSlotClass> Ptr_ES,
                           ShopsClass::Shop* Ptr_S, Ptr_CloseFunc Ptr_C) {
     windows::SetLabel(Ptr_Title, title);
+    openedFrame_ = static_cast<long long>(scene().frameCount());
     Ptr_Shop = Ptr_S;
     Ptr_EquipSlot = std::move(Ptr_ES);
     cansell = sell;
@@ -281,7 +283,7 @@ void BackpackWindow::EquipItem(const std::shared_ptr<ItemSlotClass>& stack) {
 }
 
 void BackpackWindow::Update(float /*dt*/) {
-    if (!IsFront()) return;
+    if (!IsFront() || static_cast<long long>(scene().frameCount()) == openedFrame_) return;
     ItemsWindow* items = Items();
     if (!items) return;
     if (KeyPressed(SDLK_UP) || KeyPressed(SDLK_PAGEUP)) return items->UpButton();

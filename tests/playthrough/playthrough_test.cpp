@@ -36,7 +36,11 @@
 #include "shell/HeadlessGame.h"
 #include "shell/MenuClass.h"
 #include "shell/MusicClass.h"
+#include "model/ShopDefs.h"
+#include "windows/BackpackWindow.h"
 #include "windows/ControlPadClass.h"
+#include "windows/ItemsWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/Dialog_Window.h"
 #include "windows/KeyboardWindow.h"
 #include "windows/ScratchFolder.h"
@@ -173,9 +177,16 @@ protected:
         return Coords(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
     }
     // Cells the party can cross, as far as it knows: a cell it has not seen yet counts as open, a
-    // cell another party stands on does not.
+    // cell another party stands on does not, nor one that would open a door, a shop or an exit on
+    // the way.
     bool Open(int x, int y) {
         if (!map().MapPosIsValid(x, y)) return false;
+        for (const auto& info : map().infolayer) {
+            if (!info || info->type == MapClass::InfoType::none || info->tile_width == 0) continue;
+            if (x >= info->tile_locx && x < info->tile_locx + info->tile_width && y >= info->tile_locy &&
+                y < info->tile_locy + info->tile_height)
+                return false;
+        }
         return !map().CanSeeTile(x, y) || !map().IsTileBlocked(player(), x, y, true);
     }
     // The next cell on a shortest walk to any goal cell (which may hold a party), or none.
@@ -255,6 +266,41 @@ protected:
         g().Hold(platform::Input::keyFromName("return"), 1);
         ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP; }));
         ASSERT_TRUE(Until([&] { return engine().dialog_cooldown_Timer <= 0.0f; }));
+    }
+    static Coords CellOf(const PartyClass& p) {
+        const DVec2 at = p.GetMapPos();
+        return Coords(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+    }
+    std::shared_ptr<MapClass::InfoLayerClass> ShopOfType(int type) {
+        for (const auto& info : map().infolayer) {
+            if (info && info->type == MapClass::InfoType::shop && info->index >= 0 &&
+                save().Shops.ShopList[static_cast<std::size_t>(info->index)].type == type)
+                return info;
+        }
+        return nullptr;
+    }
+    // An item picked in a list by a tap on its row, the list scrolled down by its arrow until the
+    // row shows.
+    bool PickInList(ItemsWindow& list, const std::string& name) {
+        for (int scroll = 0; scroll < 40; ++scroll) {
+            for (std::size_t b = 0; b < list.ItemButtons.size(); ++b) {
+                const int at = list.index + static_cast<int>(b);
+                if (at >= list.CountItems() || !list.ItemButtons[b]->activeInHierarchy()) continue;
+                const auto& stack = list.ItemList[static_cast<std::size_t>(at)];
+                if (stack && !stack->IsEmpty() && stack->item->name == name) {
+                    if (!g().Press("Ptr_Button", list.ItemButtons[b])) return false;
+                    return list.GetSelectedItem() == stack;
+                }
+            }
+            if (!g().Press("Btn_Down", &list.object())) return false;
+        }
+        return false;
+    }
+    std::shared_ptr<MapClass::InfoLayerClass> ExitTo(int mapNumber) {
+        for (const auto& info : map().infolayer) {
+            if (info && info->type == MapClass::InfoType::newmap && info->index == mapNumber) return info;
+        }
+        return nullptr;
     }
     // The cells an info entry covers.
     static std::vector<Coords> CellsOf(const MapClass::InfoLayerClass& info) {
@@ -543,6 +589,94 @@ TEST_F(Playthrough, FromTheFirstStartThroughAWonBattle) {
     EXPECT_GT(Carried("Meat"), meatBefore) << "the turkeys' meat never reached the backpack";
     g().Frames(10);
     Picture("22_lake_after_battle");
+
+    // 6. Back in town: the cook takes the meat and pays for it.
+    const auto home = ExitTo(MapEngine::FIRST_MAP);
+    ASSERT_NE(home, nullptr);
+    const std::vector<Coords> homeCells = CellsOf(*home);
+    ASSERT_TRUE(WalkUntil([&] { return homeCells; }, [&] { return save().currentmap == MapEngine::FIRST_MAP; }))
+        << "stuck at " << Cell().x << "," << Cell().y;
+    ASSERT_TRUE(Until([&] { return engine().EventEngine.CountEvents() == 0; }));
+    for (const auto& p : map().GetUnitGroups()) {
+        if (p && p->Dialog == 100) cook = p;
+    }
+    ASSERT_NE(cook, nullptr);
+    ASSERT_NE(cook->Ptr_Quest, nullptr) << "the town forgot the cook's job";
+    const int goldBeforeQuest = save().Gold.Count();
+    const int xpBeforeQuest = player().members[0]->experience;
+    const int meatBeforeQuest = Carried("Meat");
+    ASSERT_TRUE(WalkInto([&] { return CellOf(*cook); })) << "walking into the cook opened no box";
+    EXPECT_EQ(Text(box().Ptr_TextObj), "You brought the meat, here's a reward!");
+    Picture("23_cook_paid");
+    for (int i = 0; i < 4 && menu().currentMenu == Menu::WINDOW_DIALOG; ++i) {
+        g().Hold(platform::Input::keyFromName("return"), 1);
+        g().Frames(30);
+        if (i == 0) Picture("24_cook_reward");
+    }
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().dialog_cooldown_Timer <= 0.0f; }));
+    EXPECT_LT(Carried("Meat"), meatBeforeQuest) << "the cook left the meat in the backpack";
+    EXPECT_GT(save().Gold.Count(), goldBeforeQuest) << "no quest gold";
+    EXPECT_GE(player().members[0]->experience, xpBeforeQuest + 50) << "no quest experience";
+    EXPECT_EQ(cook->Ptr_Quest, nullptr);
+
+
+    // The pawnbroker takes the chest's bow, through the amount dialog.
+    const auto pawnbroker = ShopOfType(ShopDefs::TYPE_PAWNBROKER);
+    ASSERT_NE(pawnbroker, nullptr);
+    const std::vector<Coords> pawnCells = CellsOf(*pawnbroker);
+    ASSERT_TRUE(WalkUntil([&] { return pawnCells; }, [&] { return menu().Window_Shop->activeInHierarchy(); }));
+    g().Frames(20);
+    const int goldBeforeSale = save().Gold.Count();
+    Press("Ptr_Sell_Btn", menu().Window_Shop);
+    BackpackWindow& bag = *menu().Window_Backpack->get<BackpackWindow>();
+    g().Frames(5);
+    Picture("25_sell");
+    ASSERT_TRUE(PickInList(*bag.Items(), found)) << "no " << found << " to sell";
+    Press("Sell_Btn", menu().Window_Backpack);
+    ASSERT_TRUE(menu().Window_ItemConfirm->activeInHierarchy()) << "selling opened no amount dialog";
+    g().Frames(5);
+    Picture("25_amount_sell");
+    Press("Yes_Btn", menu().Window_ItemConfirm);
+    EXPECT_EQ(carried(), 0) << "the bow is still carried";
+    EXPECT_GT(save().Gold.Count(), goldBeforeSale);
+    // The medkits left and the canteen as well, each stack whole with the dialog's MAX.
+    for (const char* more : {"Medkit L1", "Canteen L1"}) {
+        ASSERT_TRUE(PickInList(*bag.Items(), more)) << "no " << more;
+        Press("Sell_Btn", menu().Window_Backpack);
+        ASSERT_TRUE(menu().Window_ItemConfirm->activeInHierarchy());
+        Press("Max_Btn", menu().Window_ItemConfirm);
+        Press("Yes_Btn", menu().Window_ItemConfirm);
+    }
+    EXPECT_EQ(Carried("Medkit") + Carried("Canteen"), 0);
+    Press("Exit_Btn", menu().Window_Backpack);
+    g().Frames(5);
+    Press("Ptr_Close_Btn", menu().Window_Shop);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
+
+    // The blacksmith sells a tomahawk, through the amount dialog.
+    const auto smith = ShopOfType(ShopDefs::TYPE_BLACKSMITH);
+    ASSERT_NE(smith, nullptr);
+    const std::vector<Coords> smithCells = CellsOf(*smith);
+    ASSERT_TRUE(WalkUntil([&] { return smithCells; }, [&] { return menu().Window_Shop->activeInHierarchy(); }));
+    g().Frames(20);
+    Picture("26_shop");
+    ShopWindow& shop = *menu().Window_Shop->get<ShopWindow>();
+    const std::string bought = "Tomahawk L1";
+    const int goldBeforeBuy = save().Gold.Count();
+    ASSERT_TRUE(PickInList(*shop.Items(), bought));
+    Press("Ptr_Buy_Btn", menu().Window_Shop);
+    ASSERT_TRUE(menu().Window_ItemConfirm->activeInHierarchy()) << "buying opened no amount dialog, gold " << save().Gold.Count() << " selected " << shop.Items()->GetSelectedItem()->item->name;
+    Press("More_Btn", menu().Window_ItemConfirm);
+    Press("Less_Btn", menu().Window_ItemConfirm);
+    g().Frames(5);
+    Picture("27_amount_buy");
+    Press("Yes_Btn", menu().Window_ItemConfirm);
+    EXPECT_EQ(Carried(bought), 1);
+    EXPECT_LT(save().Gold.Count(), goldBeforeBuy);
+    g().Frames(5);
+    Picture("28_shop_bought");
+    Press("Ptr_Close_Btn", menu().Window_Shop);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
 }
 
 }  // namespace

@@ -184,6 +184,18 @@ TEST_F(ShopTest, SoldItemsJoinTheStockShownWhenTheBackpackCloses) {
     EXPECT_EQ(Text(List().ItemButtons[0]->get<ItemDrag>()->Ptr_Name), "Pelt");
 }
 
+// The backpack opened for a sale lies over the shop: a tap on its second row picks that row.
+TEST_F(ShopTest, TheSaleBackpackTakesTapsOverTheShop) {
+    Bag().itemlist.push_back(Stack("Pelt", 2, T::Trash, 40));
+    Bag().itemlist.push_back(Stack("Bone", 1, T::Trash, 10));
+    Stock(Stack("Rope", 5, T::Trash, 60));
+    Sh().Load(shop);
+    ASSERT_TRUE(game.Press("Ptr_Sell_Btn", menu->Window_Shop));
+    ItemsWindow& bag = *menu->Window_Backpack->get<BackpackWindow>()->Items();
+    ASSERT_TRUE(game.Press("Ptr_Button", bag.ItemButtons[1]));
+    EXPECT_EQ(bag.GetItemIndex(), 1);
+}
+
 TEST_F(ShopTest, AShopThatDoesNotBuyHasNoSellButtonAndIgnoresS) {
     shop.cansell = false;
     Sh().Load(shop);
