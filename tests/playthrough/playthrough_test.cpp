@@ -39,6 +39,8 @@
 #include "model/ShopDefs.h"
 #include "windows/BackpackWindow.h"
 #include "windows/ControlPadClass.h"
+#include "windows/EquipWindow.h"
+#include "windows/PartyWindow.h"
 #include "windows/ItemsWindow.h"
 #include "windows/ShopWindow.h"
 #include "windows/Dialog_Window.h"
@@ -142,6 +144,11 @@ protected:
     Vector2 HexPoint(Coords hex) {
         const CombatGridClass& grid = *combat().Grid;
         return CombatGridClass::TouchCamera().worldToScreen(grid.GetPosForHex(hex) + grid.GetPos());
+    }
+    // The screen point of a world object, the party bar's parts among them.
+    static Vector2 WorldPoint(const platform::Object& o, platform::Vector3 offset = {}) {
+        const platform::Vector3 p = platform::Camera::main().worldToScreen(o.worldPosition() + offset);
+        return Vector2(p.x, p.y);
     }
     void TapScreen(Vector2 p) {
         g().backend.mouseDown(p);
@@ -676,6 +683,59 @@ TEST_F(Playthrough, FromTheFirstStartThroughAWonBattle) {
     g().Frames(5);
     Picture("28_shop_bought");
     Press("Ptr_Close_Btn", menu().Window_Shop);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
+
+    // The tomahawk worn in the free hand: the party bar swiped open, the hero's box tapped, his
+    // equipment's left hand set from the backpack.
+    PartyWindow& bar = *menu().Window_Party->get<PartyWindow>();
+    const platform::Object& grip = *menu().Window_Party->findChild("Grip");
+    g().Drag(WorldPoint(grip), WorldPoint(grip, platform::Vector3(0.0f, 4.0f, 0.0f)), 5);
+    ASSERT_TRUE(Until([&] { return bar.is_Open && bar.animate == -1; })) << "the swipe left the party bar closed";
+    g().Frames(5);
+    Picture("29_party_bar");
+    TapScreen(WorldPoint(*bar.UnitBoxes[0]));
+    ASSERT_TRUE(menu().Window_Unit->activeInHierarchy()) << "the hero's box opened no unit window";
+    g().Frames(5);
+    Picture("30_unit_window");
+    Press("Ptr_Equip_Btn", menu().Window_Unit);
+    ASSERT_TRUE(menu().Window_Equip->activeInHierarchy());
+    const platform::Object* leftHand = menu().Window_Equip->get<EquipWindow>()->Ptr_LHand;
+    Press("Change", leftHand);
+    g().Frames(5);
+    Picture("31_equip_choice");
+    ASSERT_TRUE(PickInList(*bag.Items(), bought));
+    if (g().Shown("Equip_Btn", menu().Window_Backpack)) Press("Equip_Btn", menu().Window_Backpack);
+    UnitClass& wes = *player().members[0];
+    ASSERT_FALSE(wes.LHand->IsEmpty()) << "nothing worn in the left hand";
+    EXPECT_EQ(wes.LHand->item->name, bought);
+    EXPECT_EQ(Carried("Tomahawk"), 0);
+    g().Frames(5);
+    Picture("32_equipped");
+    Press("Done_Btn", menu().Window_Equip);
+    Press("Ptr_Done_Btn", menu().Window_Unit);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP; }));
+
+    // The church heals what the hero lacks; the post office is entered and left.
+    const auto church = ShopOfType(ShopDefs::TYPE_CHURCH);
+    ASSERT_NE(church, nullptr);
+    const std::vector<Coords> churchCells = CellsOf(*church);
+    ASSERT_TRUE(WalkUntil([&] { return churchCells; }, [&] { return menu().Window_Church->activeInHierarchy(); }));
+    g().Frames(20);
+    Picture("33_church");
+    if (g().Shown("Ptr_Heal_Btn", menu().Window_Church)) {
+        Press("Ptr_Heal_Btn", menu().Window_Church);
+        g().Frames(60);
+    }
+    EXPECT_EQ(wes.GetCostToHealHealth(), 0) << "the hero left the church hurt";
+    Press("Exit_Btn", menu().Window_Church);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
+    const auto post = ShopOfType(ShopDefs::TYPE_POSTOFFICE);
+    ASSERT_NE(post, nullptr);
+    const std::vector<Coords> postCells = CellsOf(*post);
+    ASSERT_TRUE(WalkUntil([&] { return postCells; }, [&] { return menu().Window_Mail->activeInHierarchy(); }));
+    g().Frames(20);
+    Picture("34_post_office");
+    Press("Exit_Btn", menu().Window_Mail);
     ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
 }
 
