@@ -63,9 +63,10 @@ const WindowRow WINDOWS[] = {
     {"Window_Equip", &MenuClass::Window_Equip, PANEL_COLOR, &Attach<EquipWindow>},
     {"Window_Spells", &MenuClass::Window_Spells, PANEL_COLOR, &Attach<SpellsWindow>},
     {"Window_TownListWindow", &MenuClass::Window_TownListWindow, PANEL_COLOR, &Attach<TownWindow>},
-    {"Window_Keyboard", &MenuClass::Window_Keyboard, PANEL_COLOR, &Attach<KeyboardWindow>},
     {"Window_Saves", &MenuClass::Window_Saves, PANEL_COLOR, &Attach<SaveWindowClass>},
     {"Window_Settings", &MenuClass::Window_Settings, PANEL_COLOR, &Attach<SettingsWindow>},
+    // The save slots open the keyboard over themselves for a slot's name.
+    {"Window_Keyboard", &MenuClass::Window_Keyboard, PANEL_COLOR, &Attach<KeyboardWindow>},
     {"Window_Shop", &MenuClass::Window_Shop, PANEL_COLOR, &Attach<ShopWindow>},
     {"Window_Church", &MenuClass::Window_Church, PANEL_COLOR, &Attach<ChurchWindow>},
     {"Window_Mail", &MenuClass::Window_Mail, PANEL_COLOR, &Attach<MailWindow>},

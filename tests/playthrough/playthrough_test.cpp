@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,7 +46,9 @@
 #include "windows/ShopWindow.h"
 #include "windows/Dialog_Window.h"
 #include "windows/KeyboardWindow.h"
+#include "windows/SaveWindowClass.h"
 #include "windows/ScratchFolder.h"
+#include "windows/WindowHelpers.h"
 #include "windows/SettingsWindow.h"
 #include "windows/SkillSlot.h"
 #include "windows/UnitWindow.h"
@@ -99,6 +102,7 @@ protected:
     PartyClass& player() { return *save().PlayerParty; }
     MapClass& map() { return *save().GetCurrentMapPtr(); }
     SettingsWindow& settings() { return *menu().Window_Settings->get<SettingsWindow>(); }
+    SaveWindowClass& saves() { return *menu().Window_Saves->get<SaveWindowClass>(); }
     bool Played(const std::string& call) {
         const auto& calls = platform::Audio::shared().calls();
         return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -737,6 +741,88 @@ TEST_F(Playthrough, FromTheFirstStartThroughAWonBattle) {
     Picture("34_post_office");
     Press("Exit_Btn", menu().Window_Mail);
     ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
+
+    // 7. Saved to a slot named on the keyboard, from the settings behind the party bar.
+    const Coords savedCell = Cell();
+    const int savedGold = save().Gold.Count();
+    std::vector<std::string> savedBag;
+    for (const auto& slot : player().Backpack.itemlist) {
+        if (slot && !slot->IsEmpty()) savedBag.push_back(slot->item->name + ":" + std::to_string(slot->number));
+    }
+    const std::size_t savedMembers = player().members.size();
+    const std::size_t chestIndex = static_cast<std::size_t>(std::find(map().infolayer.begin(), map().infolayer.end(), chest) - map().infolayer.begin());
+    g().Drag(WorldPoint(grip), WorldPoint(grip, platform::Vector3(0.0f, 4.0f, 0.0f)), 5);
+    ASSERT_TRUE(Until([&] { return bar.is_Open && bar.animate == -1; }));
+    const platform::Object* settingsButton = g().Shown("Btn_Settings", menu().Window_Party);
+    ASSERT_NE(settingsButton, nullptr);
+    TapScreen(WorldPoint(*settingsButton));
+    ASSERT_TRUE(menu().Window_Settings->activeInHierarchy());
+    Press("Ptr_SaveBtn", menu().Window_Settings);
+    ASSERT_TRUE(menu().Window_Saves->activeInHierarchy());
+    g().Frames(5);
+    Picture("35_save_slots");
+    Press("Btn_Slot1", menu().Window_Saves);
+    ASSERT_TRUE(menu().Window_Keyboard->activeInHierarchy());
+    for (int i = 0; i < 20; ++i) Press("Btn_Delete", menu().Window_Keyboard);
+    TypeOnScreen("lake");
+    Picture("36_slot_name");
+    Press("OK_Btn", menu().Window_Keyboard);
+    // Saved, the slots stay in front, ready again, with the slot's new name.
+    ASSERT_TRUE(Until([&] { return !menu().Window_Keyboard->activeInHierarchy() && windows::ButtonReady(saves().Exit_Btn); }));
+    bool saved = false;
+    for (const auto& f : std::filesystem::directory_iterator("Saves")) saved = saved || f.is_regular_file();
+    EXPECT_TRUE(saved) << "no save file written";
+    Picture("37_saved");
+    Press("Exit_Btn", menu().Window_Saves);
+    ASSERT_TRUE(Until([&] { return menu().Window_Settings->activeInHierarchy(); }));
+
+    // Quit to the main menu through its question, then the slot loaded from there.
+    Press("Ptr_QuitBtn", menu().Window_Settings);
+    ASSERT_TRUE(menu().Window_YesNo->activeInHierarchy());
+    Picture("38_quit_question");
+    Press("Yes_Btn", menu().Window_YesNo);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAIN_MENU; }));
+    Press("Btn_LoadGame");
+    ASSERT_TRUE(menu().Window_Saves->activeInHierarchy());
+    g().Frames(5);
+    Picture("39_load_slots");
+    Press("Btn_Slot1", menu().Window_Saves);
+    ASSERT_TRUE(Until([&] { return menu().currentMenu == Menu::WINDOW_MAP && engine().EventEngine.CountEvents() == 0; }));
+    g().Frames(10);
+    Picture("40_loaded");
+
+    // 8. The party as it was saved: its cell, gold, backpack, members, the cook's job done and the
+    // town's chest still open.
+    EXPECT_EQ(save().currentmap, MapEngine::FIRST_MAP);
+    EXPECT_EQ(Cell().x, savedCell.x);
+    EXPECT_EQ(Cell().y, savedCell.y);
+    EXPECT_EQ(save().Gold.Count(), savedGold);
+    std::vector<std::string> loadedBag;
+    for (const auto& slot : player().Backpack.itemlist) {
+        if (slot && !slot->IsEmpty()) loadedBag.push_back(slot->item->name + ":" + std::to_string(slot->number));
+    }
+    EXPECT_EQ(loadedBag, savedBag);
+    EXPECT_EQ(player().members.size(), savedMembers);
+    EXPECT_EQ(player().members[0]->name, "Wes");
+    EXPECT_EQ(player().members[0]->LHand->item->name, bought);
+    for (const auto& p : map().GetUnitGroups()) {
+        if (p && p->Dialog == 100) {
+            EXPECT_EQ(p->Ptr_Quest, nullptr) << "the cook's job came back";
+        }
+    }
+    ASSERT_LT(chestIndex, map().infolayer.size());
+    EXPECT_EQ(map().infolayer[chestIndex]->type, MapClass::InfoType::none);
+    EXPECT_TRUE(map().infolayer[chestIndex]->Treasure->IsEmpty());
+
+    // Through the tavern's door to another map.
+    const auto door = ExitTo(2);
+    ASSERT_NE(door, nullptr);
+    const std::vector<Coords> doorCells = CellsOf(*door);
+    ASSERT_TRUE(WalkUntil([&] { return doorCells; }, [&] { return save().currentmap == 2; }))
+        << "stuck at " << Cell().x << "," << Cell().y;
+    ASSERT_TRUE(Until([&] { return engine().EventEngine.CountEvents() == 0; }));
+    g().Frames(10);
+    Picture("41_tavern");
 }
 
 }  // namespace
