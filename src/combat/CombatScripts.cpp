@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battlefield/CombatGridClass.h"
+#include "combat/BlowTextColors.h"
 #include "combat/CombatEngine.h"
 #include "combat/CombatEventSystem.h"
 #include "model/EffectsClass.h"
@@ -39,11 +40,11 @@ constexpr float ARROW_RAISE = 0.6f;
 constexpr float PROJECTILE_TIME = 0.3f;
 constexpr float PROJECTILE_SPEED = 20.0f;
 
-constexpr ByteColor CRITICAL_TINT{255, 0, 0, 150};
-constexpr ByteColor CRITICAL_TEXT{255, 160, 20, 255};
-constexpr ByteColor DODGE_TEXT{100, 255, 170, 255};
-constexpr ByteColor POISON_TEXT{0, 200, 60, 255};
-constexpr ByteColor LEECHED_TEXT{160, 30, 180, 255};
+using blowtext::CRITICAL_TEXT;
+using blowtext::CRITICAL_TINT;
+using blowtext::DODGE_TEXT;
+using blowtext::LEECHED_TEXT;
+using blowtext::POISONED_TEXT;
 constexpr ByteColor LEECH_AMOUNT_TEXT{140, 255, 200, 255};
 constexpr ByteColor LEECH_FLASH[] = {
     {140, 255, 0, 200}, {140, 0, 160, 100}, {200, 60, 0, 200},
@@ -195,7 +196,7 @@ void CombatEventSystem::Dodge(const UnitPtr& unit, int chance, EventHex hex, flo
 }
 
 void CombatEventSystem::DisplayPoisonText(float delay, EventHex hex) {
-    QueueText(delay, std::move(hex), "POISONED!", 0.2f, POISON_TEXT);
+    QueueText(delay, std::move(hex), "POISONED!", 0.2f, POISONED_TEXT);
 }
 
 void CombatEventSystem::DisplayLeechText(float delay, int amount, const UnitPtr& attacker, const UnitPtr& defender) {

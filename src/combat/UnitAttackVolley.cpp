@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battlefield/CombatGridClass.h"
+#include "combat/BlowTextColors.h"
 #include "combat/CombatEngine.h"
 #include "combat/CombatEventSystem.h"
 #include "combat/UnitAttackClass.h"
@@ -32,11 +33,11 @@ constexpr int ANIM_WALL = 27;
 constexpr int PROJECTILE_BLADE = 5;
 constexpr int PROJECTILE_STAR = 6;
 
-constexpr ByteColor CRITICAL_TINT{255, 0, 0, 150};
-constexpr ByteColor CRITICAL_TEXT{255, 160, 20, 255};
-constexpr ByteColor DODGE_TEXT{100, 255, 170, 255};
-constexpr ByteColor POISON_TEXT{0, 200, 60, 255};
-constexpr ByteColor LEECH_TEXT{160, 30, 180, 255};
+using blowtext::CRITICAL_TEXT;
+using blowtext::CRITICAL_TINT;
+using blowtext::DODGE_TEXT;
+using blowtext::LEECHED_TEXT;
+using blowtext::POISONED_TEXT;
 
 class Queue {
 public:
@@ -179,8 +180,8 @@ void UnitAttackClass::PresentVolley(const SpellInfoClass& skill, const CombatUni
         }
     }
     q.Texts(o.dodges, o.dodgetexts, 0.15f, DODGE_TEXT);
-    q.Texts(o.poisoned, o.poisontexts, 0.2f, POISON_TEXT);
-    q.Texts(o.leeched, o.leechtexts, 0.2f, LEECH_TEXT);
+    q.Texts(o.poisoned, o.poisontexts, 0.2f, POISONED_TEXT);
+    q.Texts(o.leeched, o.leechtexts, 0.2f, LEECHED_TEXT);
     engine->CombatEventHandler->TakeHitMultiple(EffectsClass::DAMAGE_PHYSICAL, o.hit, o.damage, 1.0f,
                                                 {255, 255, 255, 255}, d);
     q.Wait(0.5f);

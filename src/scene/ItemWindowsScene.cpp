@@ -62,8 +62,7 @@ using scene::ARROW_UP;
 // Texts and buttons as the unit windows make them.
 using scene::UwButton;
 using scene::UwLabel;
-// The row body is a plain rectangle of its tint, so the selection colours show as they are.
-const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
+using scene::ROW_COLOR;
 const Color BADGE_COLOR(0.1f, 0.07f, 0.05f, 0.85f);
 constexpr int SKILL_LINES = 4;
 

@@ -21,6 +21,8 @@ inline constexpr float REF_H = platform::View::kReferenceHeight;
 // The interface's text colours: dark ink on light panels, pale paper on dark ones.
 inline const platform::Color INK(0.36f, 0.2f, 0.08f, 1.0f);
 inline const platform::Color PAPER(1.0f, 0.95f, 0.8f, 1.0f);
+// A list row's body: a plain rectangle of this tint, so selection colours show as they are.
+inline const platform::Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
 
 // A widget object at a reference-canvas position (from its parent's pivot) with a size.
 platform::Object& Widget(platform::Scene& s, const std::string& name, platform::Object* parent,

@@ -21,7 +21,7 @@ using platform::Vector2;
 using scene::INK;
 using scene::PAPER;
 
-const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
+using scene::ROW_COLOR;
 const Color LEARN_COLOR(0.55f, 0.95f, 0.55f, 1.0f);
 constexpr float EFFECT_ROW_H = 30.0f;
 

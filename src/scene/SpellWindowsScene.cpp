@@ -27,7 +27,7 @@ using scene::PAPER;
 constexpr float ROW_W = 420.0f;
 constexpr float ROW_H = 62.0f;
 constexpr float ROW_GAP = 6.0f;
-const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
+using scene::ROW_COLOR;
 
 Object& Label(platform::Scene& s, const std::string& name, Object* parent, Vector2 pos, Vector2 size, int fontSize,
               TextAnchor align = TextAnchor::MiddleCenter, Color c = PAPER) {

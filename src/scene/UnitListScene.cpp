@@ -23,7 +23,7 @@ using scene::PAPER;
 constexpr float ROW_W = 380.0f;
 constexpr float ROW_H = 84.0f;
 constexpr float ROW_GAP = 6.0f;
-const Color ROW_COLOR(0.42f, 0.3f, 0.2f, 1.0f);
+using scene::ROW_COLOR;
 const Color SHADE(0.0f, 0.0f, 0.0f, 0.55f);
 
 Object& UnitRow(platform::Scene& s, const std::string& name) {
