@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one configuration incrementally.
 #   HF_CONFIG=release (default) -> build/      HF_CONFIG=asan -> build-asan/
+#   HF_JOBS: build parallelism (default: the core count)
 # Line tables only (-g1): enough for sanitizer reports and backtraces, a fraction of the disk.
 # The sanitizer build runs at -O1: its tests take a third of the time at -O0.
 set -euo pipefail
@@ -17,5 +18,5 @@ read -r -a extra <<< "${HF_CMAKE_ARGS:-}"
 if [ ! -f "$dir/build.ninja" ] || [ ${#extra[@]} -gt 0 ]; then
   cmake -S . -B "$dir" -G Ninja "${flags[@]}" "${extra[@]}" >&2
 fi
-cmake --build "$dir" -j "$(nproc)" >&2
+cmake --build "$dir" -j "${HF_JOBS:-$(nproc)}" >&2
 echo "$dir"
