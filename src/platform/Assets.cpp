@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/TextureCache.h"
 
 namespace platform {
 
@@ -52,7 +53,11 @@ std::string Assets::root() {
     return beside;
 }
 
-void Assets::setRoot(std::string path) { rootOverride() = std::move(path); }
+void Assets::setRoot(std::string path) {
+    rootOverride() = std::move(path);
+    // Cached textures are by asset path: those of another root are other pictures.
+    TextureCache::clear();
+}
 
 bool Assets::acceptable(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;

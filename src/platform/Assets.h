@@ -36,7 +36,7 @@ class Assets {
 public:
     // Beside the executable ("<exe folder>/assets") unless set.
     static std::string root();
-    // Tests set the root; an empty path restores the default.
+    // Tests set the root; an empty path restores the default. Either empties the texture cache.
     static void setRoot(std::string path);
 
     // The file of an asset of this kind (for a sprite sheet: its image, present only when the

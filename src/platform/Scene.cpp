@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/TextureCache.h"
+
 namespace platform {
 
 namespace {
@@ -133,6 +135,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::clear() {
+    TextureCache::clear();
     if (inStep_) {
         // The frame still walks these objects' behaviours: let them go at its end instead.
         for (const auto& r : roots_) r->destroy();

@@ -40,7 +40,8 @@ public:
     float time() const { return time_; }
     std::uint64_t frameCount() const { return frame_; }
 
-    // Destroy everything now (end of a test, a new game); called during a frame, at its end.
+    // Destroy everything now (end of a test, a new game); called during a frame, at its end. The
+    // texture cache is emptied with it.
     void clear();
 
     // Sorting layers in draw order (set by the scene builder). A name not in the list sorts as

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/Assets.h"
+#include <algorithm>
+
 #include "platform/Backend.h"
 #include "platform/Log.h"
+#include "platform/TextureCache.h"
 
 namespace platform {
 
@@ -24,18 +26,18 @@ void Texture::forget() {
     owner_ = nullptr;
 }
 
-std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<Color32>& pixels,
-                                             std::string name) {
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<Color32> pixels, std::string name) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return nullptr;
     std::shared_ptr<Texture> t(new Texture());
     t->width_ = width;
     t->height_ = height;
-    t->pixels_ = pixels;
+    t->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a == 255; });
+    t->pixels_ = std::move(pixels);
     t->name_ = std::move(name);
     return t;
 }
 
-std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath) {
+std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath, std::string name) {
     SDL_Surface* raw = IMG_Load(filePath.c_str());
     if (raw == nullptr) {
         Log::line("Texture: cannot read " + filePath + ": " + IMG_GetError());
@@ -56,18 +58,12 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath) {
         }
     }
     SDL_UnlockSurface(rgba);
-    auto t = fromPixels(rgba->w, rgba->h, px, filePath);
+    const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
-    return t;
+    return fromPixels(w, h, std::move(px), name.empty() ? filePath : std::move(name));
 }
 
-std::shared_ptr<Texture> Texture::load(std::string_view assetPath) {
-    auto file = Assets::resolve(assetPath, AssetKind::Texture);
-    if (!file) return nullptr;
-    auto t = loadFile(*file);
-    if (t) t->name_ = std::string(assetPath);
-    return t;
-}
+std::shared_ptr<Texture> Texture::load(std::string_view assetPath) { return TextureCache::get(assetPath); }
 
 Color32 Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};

@@ -26,15 +26,19 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // Pixels are r, g, b, a bytes, rows from the top.
-    static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<Color32>& pixels,
+    static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<Color32> pixels,
                                                std::string name = {});
-    // A PNG by asset path without extension; nothing (and a log line) when missing or unreadable.
+    // A PNG by asset path without extension, through the texture cache (one texture per path);
+    // nothing (and a log line) when missing or unreadable.
     static std::shared_ptr<Texture> load(std::string_view assetPath);
-    static std::shared_ptr<Texture> loadFile(const std::string& filePath);
+    // A PNG file decoded afresh, named after the file unless a name is given.
+    static std::shared_ptr<Texture> loadFile(const std::string& filePath, std::string name = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
+    // Every pixel at full alpha: such a texture drawn at full alpha needs no blending.
+    bool opaque() const { return opaque_; }
     Color32 pixel(int x, int y) const;  // from the top-left; clear outside
 
     // How a rectangle of pixels (from the top-left) covers what lies below it; remembered per
@@ -59,6 +63,7 @@ private:
     int width_ = 0, height_ = 0;
     std::string name_;
     std::vector<Color32> pixels_;
+    bool opaque_ = false;
     SDL_Renderer* owner_ = nullptr;
     std::uint64_t generation_ = 0;
     SDL_Texture* main_ = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/Mesh.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteMask.h"
+#include "platform/TextureCache.h"
 #include "platform/WorldText.h"
 
 using namespace hftest;
@@ -184,7 +185,8 @@ TEST_F(RenderTest, MeshDrawsItsMaterialsCurrentTexture) {
 namespace {
 
 // A temporary asset root with one sheet: a 4x2 image (red left, green right), its two frames
-// listed right one first, and a sheet whose frame lies outside its image.
+// listed right one first, a sheet whose frame lies outside its image, and a plain image with one
+// texel short of full alpha.
 struct SheetFiles {
     std::filesystem::path root = std::filesystem::temp_directory_path() / ("hf_sheet_" + std::to_string(::getpid()));
     SheetFiles() {
@@ -198,6 +200,8 @@ struct SheetFiles {
             }
         IMG_SavePNG(s, (root / "Fx" / "Spark.png").c_str());
         IMG_SavePNG(s, (root / "Fx" / "Broken.png").c_str());
+        px[3] = 254;  // one texel not quite opaque
+        IMG_SavePNG(s, (root / "Fx" / "Glass.png").c_str());
         SDL_FreeSurface(s);
         std::ofstream(root / "Fx" / "Spark.sheet.json")
             << R"({"ppu": 2, "frames": [{"x":2,"y":0,"w":2,"h":2,"pivot":[0,0]}, {"x":0,"y":0,"w":2,"h":2,"border":[1,0,1,0]}]})";
@@ -229,6 +233,44 @@ TEST_F(RenderTest, SheetSpritesComeInFrameOrderAndDamageYieldsNothing) {
     EXPECT_TRUE(Sprite::loadSheet("Fx/Missing").empty());
     EXPECT_TRUE(Sprite::loadSheet("../etc/passwd").empty());
     EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST_F(RenderTest, AnImageAskedForAgainIsTheOneTextureDecodedOnceUntilTheSceneClears) {
+    SheetFiles files;
+    const auto decoded = [start = TextureCache::decodes()] { return TextureCache::decodes() - start; };
+    auto sheet = Sprite::loadSheet("Fx/Spark");
+    auto again = Sprite::loadSheet("Fx/Spark");
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]->texture, sheet[0]->texture);
+    EXPECT_EQ(Texture::load("Fx/Spark"), sheet[0]->texture);
+    EXPECT_EQ(decoded(), 1u);
+    EXPECT_TRUE(sheet[0]->texture->opaque());
+    EXPECT_FALSE(Texture::load("Fx/Glass")->opaque());
+    EXPECT_EQ(decoded(), 2u);
+    {
+        Log::Capture log;  // a missing image is reported at every ask, and never cached
+        EXPECT_EQ(Texture::load("Fx/Missing"), nullptr);
+        EXPECT_EQ(Texture::load("Fx/Missing"), nullptr);
+        EXPECT_EQ(log.lines().size(), 2u);
+    }
+    EXPECT_EQ(TextureCache::size(), 2u);
+
+    scene.clear();
+    EXPECT_EQ(TextureCache::size(), 0u);
+    EXPECT_EQ(sheet[0]->texture->pixel(3, 0), kGreen);  // still whole for its holders
+    EXPECT_NE(Texture::load("Fx/Spark"), sheet[0]->texture);
+    EXPECT_EQ(decoded(), 3u);
+}
+
+TEST_F(RenderTest, ATextureIsOpaqueOnlyWhenEveryTexelHasFullAlpha) {
+    struct Case {
+        std::vector<Color32> px;
+        bool opaque;
+    };
+    for (const Case& c : {Case{{kRed, kGreen, kBlue, kWhite}, true}, Case{{kRed, kGreen, kBlue, {255, 255, 255, 254}}, false},
+                          Case{{{0, 0, 0, 0}, kRed, kRed, kRed}, false}, Case{std::vector<Color32>(4, {0, 0, 0, 0}), false}}) {
+        EXPECT_EQ(Texture::fromPixels(2, 2, c.px)->opaque(), c.opaque);
+    }
 }
 
 TEST_F(RenderTest, FlipbookPlayedOnceStopsOnItsLastFrame) {
