@@ -30,9 +30,9 @@ class MapClass {
 public:
     static constexpr int MAX_MAPS = 200;
     static constexpr int MAX_TILE_ANIM_FRAMES = 10;
-    // What a map file may make the reader allocate, far above the game's maps: a layer's side
-    // in cells and the objects of one object layer.
-    static constexpr int MAX_LAYER_SIDE = 1024;
+    // What a map file may make the reader allocate, far above the game's maps: the cells of one
+    // layer (2 MB of tiles, as much again with the fog) and the objects of one object layer.
+    static constexpr int MAX_LAYER_CELLS = 1 << 20;
     static constexpr int MAX_LAYER_OBJECTS = 4096;
     // The farthest a party or an exit's arrival may stand from the map's corner, in tiles; any
     // farther can only be damage, and would not make a cell.
@@ -179,7 +179,8 @@ public:
     static std::string MapFolder(int map);
     static std::string MapFileName(int map);
     // One tile layer of the parsed file; false when the file has none of that name. A size it
-    // cannot make (negative, or past MAX_LAYER_SIDE) throws, failing the read around it.
+    // cannot make (negative, or past MAX_LAYER_CELLS) or a number no field can hold throws,
+    // failing the read around it.
     bool LoadTileLayer(std::string_view layername, const platform::JsonValue& json, MapLayerClass& Ptr_Tiles,
                        bool debug);
 

@@ -1,8 +1,11 @@
 // Reading a map file (JSON in the layout of the tile editor the maps are drawn with) into a
 // map's state: tile layers, info objects and the parties standing on the map.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "model/MapClass.h"
 #include "model/PartyClass.h"
@@ -63,14 +66,15 @@ void ReadInfoObject(const JsonValue& o, MapClass& map, int tilesizex, int tilesi
             if (!p.member("name")) continue;
             const std::string name = String(p.member("name"));
             const std::optional<JsonValue> value = p.member("value");
-            if (name == "Type") info->type = static_cast<MapClass::InfoType>(static_cast<std::uint8_t>(Int(value)));
-            else if (name == "index") info->index = static_cast<std::int16_t>(Int(value));
-            else if (name == "mapevent") info->mapevent = static_cast<std::int16_t>(Int(value));
-            else if (name == "locked") info->locked = static_cast<std::int16_t>(Int(value));
+            const std::string field = "Info_Layer property " + name;
+            if (name == "Type") info->type = static_cast<MapClass::InfoType>(static_cast<std::uint8_t>(Int(value, field)));
+            else if (name == "index") info->index = static_cast<std::int16_t>(Int(value, field));
+            else if (name == "mapevent") info->mapevent = static_cast<std::int16_t>(Int(value, field));
+            else if (name == "locked") info->locked = static_cast<std::int16_t>(Int(value, field));
             else if (name == "mapx") info->mapx = Position(value, "mapx");
             else if (name == "mapy") info->mapy = Position(value, "mapy");
-            else if (name == "item") info->Treasure->Put_Unique_Item(Int(value));
-            else if (name == "treasure") info->Treasure->Put_Random_Treasure(Int(value));
+            else if (name == "item") info->Treasure->Put_Unique_Item(Int(value, field));
+            else if (name == "treasure") info->Treasure->Put_Random_Treasure(Int(value, field));
         }
     }
     Log::line("item.type = " + std::to_string(static_cast<int>(info->type)) + " item.index " +
@@ -104,23 +108,14 @@ void ReadUnitObject(const JsonValue& o, MapClass& map, int tilesizex, int tilesi
                 distance = Float(value);
                 continue;
             }
-            const int n = Int(value);
-            if (name == "#") id = n;
-            else if (name == "AI") ai = n;
-            else if (name == "Dialog") dialog = n;
-            else if (name == "Group") group = n;
-            else if (name == "MeetEvent") meet = n;
-            else if (name == "WinEvent") win = n;
-            else if (name == "LoseEvent") lose = n;
-            else if (name == "Quest") quest = n;
-            else if (name == "alignment") alignment = n;
-            else if (name == "membermin") membermin = n;
-            else if (name == "membermax") membermax = n;
-            else if (name == "unitLVLmin") unitmin = n;
-            else if (name == "unitLVLmax") unitmax = n;
-            else if (name == "itemLVLmin") itemmin = n;
-            else if (name == "itemLVLmax") itemmax = n;
-            else if (name == "skilllvlmax") skillmax = n;
+            const std::pair<const char*, int*> fields[] = {
+                {"#", &id},           {"AI", &ai},           {"Dialog", &dialog},         {"Group", &group},
+                {"MeetEvent", &meet}, {"WinEvent", &win},    {"LoseEvent", &lose},        {"Quest", &quest},
+                {"alignment", &alignment}, {"membermin", &membermin}, {"membermax", &membermax},
+                {"unitLVLmin", &unitmin},  {"unitLVLmax", &unitmax},  {"itemLVLmin", &itemmin},
+                {"itemLVLmax", &itemmax},  {"skilllvlmax", &skillmax}};
+            for (const auto& [key, field] : fields)
+                if (name == key) *field = Int(value, "Unit_Layer property " + name);
         }
     }
     if (id == 0) id = counter++;
@@ -198,8 +193,8 @@ bool MapClass::LoadFromTMX(int map, const std::optional<std::string>& text, int 
         if (auto props = root.member("properties")) {
             if (auto p = props->element(0)) is_town = Bool(p->member("value"));
             if (auto p = props->element(1)) town_name = String(p->member("value"));
-            if (auto p = props->element(2)) town_x = Int(p->member("value"));
-            if (auto p = props->element(3)) town_y = Int(p->member("value"));
+            if (auto p = props->element(2)) town_x = Int(p->member("value"), "town_x");
+            if (auto p = props->element(3)) town_y = Int(p->member("value"), "town_y");
             Log::line("is_town = " + platform::formatBool(is_town) + " town_name = " + town_name +
                       " town_x = " + std::to_string(town_x) + " town_y = " + std::to_string(town_y));
         }
@@ -248,9 +243,10 @@ bool MapClass::LoadTileLayer(std::string_view layername, const JsonValue& json, 
         return false;
     }
     Log::line("Loading layer " + std::string(layername));
-    const int stride = layer->member("width") ? Int(layer->member("width")) : -1;
+    const std::string field(layername);
+    const int stride = layer->member("width") ? Int(layer->member("width"), field + " width") : -1;
     int w = stride;
-    int h = layer->member("height") ? Int(layer->member("height")) : -1;
+    int h = layer->member("height") ? Int(layer->member("height"), field + " height") : -1;
     if (auto props = layer->member("properties")) {
         for (const JsonValue& p : props->elements()) {
             const std::string name = String(p.member("name"));
@@ -261,14 +257,17 @@ bool MapClass::LoadTileLayer(std::string_view layername, const JsonValue& json, 
             else if (name == "SpeedY") Ptr_Tiles.scrollspeedy = Float(value);
             else if (name == "WrapX") Ptr_Tiles.wraparoundx = Bool(value);
             else if (name == "WrapY") Ptr_Tiles.wraparoundy = Bool(value);
-            else if (name == "SizeX") w = Int(value);
-            else if (name == "SizeY") h = Int(value);
+            else if (name == "SizeX") w = Int(value, field + " SizeX");
+            else if (name == "SizeY") h = Int(value, field + " SizeY");
         }
     }
     if (debug) Log::line("Layer width = " + std::to_string(w) + " height " + std::to_string(h));
-    if (w < 0 || h < 0 || w > MAX_LAYER_SIDE || h > MAX_LAYER_SIDE)
-        throw ReadError("layer " + std::string(layername) + " cannot be made " + std::to_string(w) + " by " +
-                        std::to_string(h));
+    if (w < 0 || h < 0)
+        throw ReadError("layer " + field + " cannot be made " + std::to_string(w) + " by " + std::to_string(h));
+    // An empty row or column still costs a step of every walk over the layer.
+    if (static_cast<std::int64_t>(std::max(w, 1)) * std::max(h, 1) > MAX_LAYER_CELLS)
+        throw ReadError("layer " + field + " of " + std::to_string(w) + " by " + std::to_string(h) +
+                        " cells passes the bound of " + std::to_string(MAX_LAYER_CELLS) + " cells");
     Ptr_Tiles.Create(w, h);
     if (auto data = layer->member("data"); data && h > 0) {
         const std::int64_t count = static_cast<std::int64_t>(data->count());
@@ -276,8 +275,11 @@ bool MapClass::LoadTileLayer(std::string_view layername, const JsonValue& json, 
             for (int c = 0; c < w; ++c) {
                 const std::int64_t i = static_cast<std::int64_t>(r) * stride + c;
                 std::int64_t g = 0;
+                // Gids are unsigned 32-bit numbers in the editor's files, flip bits and all.
                 if (i >= 0 && i < count)
-                    if (auto e = data->element(static_cast<std::size_t>(i))) g = e->asInt64().value_or(0);
+                    g = Integer(data->element(static_cast<std::size_t>(i)), std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::uint32_t>::max(),
+                                [&] { return field + " data entry " + std::to_string(i); });
                 Ptr_Tiles.tiles->at(c, h - 1 - r) = g >= 2 ? static_cast<std::int16_t>(g - 1) : std::int16_t{0};
             }
         }

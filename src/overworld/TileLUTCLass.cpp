@@ -66,9 +66,12 @@ bool TileLUTCLass::ReadTileset(const std::optional<std::string>& text, const std
         const std::string image = WithoutExtension(String(root.member("image")));
         if (texture) texture(image);
 
-        const int n = Int(root.member("tilecount"));
-        tilewidth = Int(root.member("tilewidth"));
-        tileheight = Int(root.member("tileheight"));
+        // All three read before any is kept: a refused one leaves the table's sizes as they were.
+        const int n = Int(root.member("tilecount"), "tilecount");
+        const int width = Int(root.member("tilewidth"), "tilewidth");
+        const int height = Int(root.member("tileheight"), "tileheight");
+        tilewidth = width;
+        tileheight = height;
         Log::line("number_of_tiles = " + std::to_string(n) + " tilewidth " + std::to_string(tilewidth) +
                   " tileheight " + std::to_string(tileheight));
         if (n < 0 || n > MAX_TILES) throw ReadError("tilecount " + std::to_string(n) + " is out of range");
@@ -76,26 +79,28 @@ bool TileLUTCLass::ReadTileset(const std::optional<std::string>& text, const std
 
         if (auto tiles = root.member("tiles")) {
             for (const platform::JsonValue& t : tiles->elements()) {
-                const int id = Int(t.member("id"));
+                const int id = Int(t.member("id"), "tile id");
                 if (id < 0 || id >= n)
                     throw ReadError("tile id " + std::to_string(id) + " is not below the tile count " +
                                     std::to_string(n));
+                const auto field = [id](const std::string& key) { return "tile " + std::to_string(id) + " " + key; };
                 TileInfoClass info;
                 info.ID = id;
                 if (auto props = t.member("properties")) {
                     for (const platform::JsonValue& p : props->elements()) {
                         const std::string name = String(p.member("name"));
-                        const int value = Int(p.member("value"));
-                        if (name == "Pass") info.Pass = static_cast<PassType>(value);
-                        else if (name == "Water") info.Water = static_cast<WaterType>(value);
-                        else if (name == "switchtile") info.SwitchTile = static_cast<std::int16_t>(value);
+                        // Read only for the names it sets.
+                        const auto value = [&] { return Int(p.member("value"), field(name)); };
+                        if (name == "Pass") info.Pass = static_cast<PassType>(value());
+                        else if (name == "Water") info.Water = static_cast<WaterType>(value());
+                        else if (name == "switchtile") info.SwitchTile = static_cast<std::int16_t>(value());
                     }
                 }
                 if (auto anim = t.member("animation")) {
                     for (const platform::JsonValue& f : anim->elements()) {
                         TileInfoClass::TileAnimClass frame;
-                        frame.Tile = static_cast<std::int16_t>(Int(f.member("tileid")));
-                        frame.Seconds = static_cast<float>(Int(f.member("duration"))) / 1000.0f;
+                        frame.Tile = static_cast<std::int16_t>(Int(f.member("tileid"), field("tileid")));
+                        frame.Seconds = static_cast<float>(Int(f.member("duration"), field("duration"))) / 1000.0f;
                         info.FrameArray.push_back(frame);
                         Log::line("FRAME seconds = " + platform::formatFloat(frame.Seconds) +
                                   " tile = " + std::to_string(frame.Tile));

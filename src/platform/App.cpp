@@ -9,8 +9,8 @@ namespace platform {
 
 bool App::startLogFile() {
     std::string folder = Files::dataFolder();
-    if (!Files::createDirectory(folder)) {
-        Log::line("App: cannot create the data folder " + folder);
+    if (const FileResult made = Files::createDirectory(folder); !made) {
+        Log::line("App: no data folder: " + made.error);
         return false;
     }
     // One run per file, and the run before kept beside it, so the log never grows without end.

@@ -48,7 +48,7 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 FileResult replace(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = Files::temporaryPath(path);
     auto fail = [&](std::string error, int fd) {
         if (fd >= 0) ::close(fd);
         ::unlink(tmp.c_str());
@@ -97,10 +97,14 @@ std::string Files::dataFolder() {
 
 void Files::setDataFolder(std::string path) { dataFolderOverride() = std::move(path); }
 
-bool Files::createDirectory(const std::string& path) {
+FileResult Files::createDirectory(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    return std::filesystem::is_directory(path, ec);
+    std::error_code isDir;
+    if (std::filesystem::is_directory(path, isDir)) return {};
+    // A file already at the path may come back without an error code: it is then no folder.
+    return FileResult{"cannot make the folder " + path + ": " +
+                      (ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message())};
 }
 
 bool Files::exists(const std::string& path) {
@@ -163,6 +167,16 @@ FileResult Files::atomicReplace(const std::string& path, const std::vector<std::
 
 FileResult Files::atomicReplace(const std::string& path, std::string_view text) {
     return replace(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+std::string Files::temporaryPath(const std::string& path) { return path + ".tmp"; }
+
+bool Files::removeLeftoverTemporary(const std::string& path) {
+    const std::string tmp = temporaryPath(path);
+    std::error_code ec;
+    // Only a plain file: anything else there was not left by a replace.
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(tmp, ec))) return false;
+    return ::unlink(tmp.c_str()) == 0;
 }
 
 Files::ScopedFailure::ScopedFailure(Step step) { forcedFailure() = step; }

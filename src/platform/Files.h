@@ -25,8 +25,9 @@ public:
 
     static bool isDesktop() { return true; }
 
-    // Creates the folder and its missing parents; true when it exists afterwards.
-    static bool createDirectory(const std::string& path);
+    // Creates the folder and its missing parents; an error (with the system's reason) unless it
+    // exists afterwards.
+    static FileResult createDirectory(const std::string& path);
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
 
@@ -41,10 +42,15 @@ public:
     // Copies a file of any size over `to` (replacing it).
     static FileResult copyFile(const std::string& from, const std::string& to);
 
-    // Writes "<path>.tmp" beside the target, flushes and syncs it, then renames it over the
+    // Writes temporaryPath(path) beside the target, flushes and syncs it, then renames it over the
     // target. On any failure the temporary file is removed and the old file is left as it was.
     static FileResult atomicReplace(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static FileResult atomicReplace(const std::string& path, std::string_view text);
+    // "<path>.tmp": where atomicReplace writes before the rename.
+    static std::string temporaryPath(const std::string& path);
+    // A replace killed before its rename leaves its temporary file behind; this removes it. True
+    // when there was one and it is gone.
+    static bool removeLeftoverTemporary(const std::string& path);
 
     // The steps of atomicReplace, for tests that make one of them fail.
     enum class Step { Open, Write, Sync, Rename };

@@ -61,6 +61,9 @@ void SaveWindowClass::LoadSaveNames() {
         SetLabel(Ptr_Names[slot], "-EMPTY-");
         if (slot < Ptr_Times.size()) SetLabel(Ptr_Times[slot], "");
         hassave[slot] = 0;
+        // A save killed before its rename left this; the slot's own file is whole either way.
+        if (platform::Files::removeLeftoverTemporary(path))
+            platform::Log::line("LoadSaveNames() removed the unfinished " + platform::Files::temporaryPath(path));
         if (!platform::Files::exists(path)) {
             platform::Log::line("filename " + path + " doesn't exist");
             continue;
@@ -148,9 +151,8 @@ void SaveWindowClass::PickSaveSlot(int slot, bool saveload) {
 bool SaveWindowClass::SaveGame(int slot) {
     const std::string path = GetFileName(slot);
     std::string error;
-    if (platform::App::isDesktop() && !platform::Files::createDirectory(SAVE_FOLDER)) {
-        error = "cannot make the folder " + std::string(SAVE_FOLDER);
-    } else {
+    if (platform::App::isDesktop()) error = platform::Files::createDirectory(SAVE_FOLDER).error;
+    if (error.empty()) {
         SaveHeader h;
         h.version = GameGlobals::SaveVersion;
         h.name = SlotName(slot);

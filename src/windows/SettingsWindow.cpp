@@ -80,6 +80,9 @@ std::optional<SettingsWindow::GameSettingsClass> SettingsWindow::ReadSettings(st
 void SettingsWindow::LoadSettings() {
     const std::string path = GetFileName();
     std::string error;
+    // A write killed before its rename left this; the settings file itself is whole either way.
+    if (platform::Files::removeLeftoverTemporary(path))
+        platform::Log::line("LoadSettings() removed the unfinished " + platform::Files::temporaryPath(path));
     if (!platform::Files::exists(path)) {
         error = "file not found: " + path;
         unreadableFile_ = false;

@@ -128,6 +128,11 @@ std::string MapText(const std::string& tileLayer, const std::string& extra = "",
     return R"({"tilesets":[{"source":"LakeTiles.json"}],)" + props + R"("layers":[)" + tileLayer + extra + "]}";
 }
 
+// A check that the log holds a line.
+std::function<void(const MapClass&, const platform::Log::Capture&)> Says(std::string line) {
+    return [line](const MapClass&, const platform::Log::Capture& log) { EXPECT_TRUE(log.contains(line)) << line; };
+}
+
 TEST(MapReader, EdgeCasesOfTheFile) {
     const std::string tenRows = R"({"name":"Tile_Layer","width":2,"height":10,"data":[]})";
     struct Case {
@@ -202,6 +207,52 @@ TEST(MapReader, EdgeCasesOfTheFile) {
          MapText(tenRows, R"(,{"name":"Unit_Layer","objects":[{"x":1e30,"y":64}]})"), false,
          [](const MapClass&, const auto& log) { EXPECT_TRUE(log.contains("x is out of range")); }},
         {"text that does not parse", "{\"layers\": [", false, nullptr},
+        // Numbers: narrowed to their field when a field can hold them, refused when none can.
+        {"a gid past 32 bits fails the read and names the entry",
+         MapText(R"({"name":"Tile_Layer","width":2,"height":1,"data":[2,1e20]})"), false,
+         Says("Tile_Layer data entry 1 1e+20 is out of range")},
+        {"a gid with a fraction fails the read",
+         MapText(R"({"name":"Tile_Layer","width":1,"height":1,"data":[2.5]})"), false,
+         Says("Tile_Layer data entry 0 2.5 is not an integer")},
+        {"a gid with the editor's flip bits is kept to 16 bits",
+         MapText(R"({"name":"Tile_Layer","width":1,"height":1,"data":[2147483651]})"), true,
+         [](const MapClass& m, const auto&) { EXPECT_EQ(m.tilelayer.GetTileAt(0, 0), 2); }},
+        {"a width past 32 bits fails the read", MapText(R"({"name":"Tile_Layer","width":2147483648,"height":1})"),
+         false, Says("Tile_Layer width 2147483648 is out of range")},
+        {"a SizeY with a fraction fails the read",
+         MapText(R"({"name":"Tile_Layer","width":1,"height":1,"properties":[{"name":"SizeY","value":1.5}]})"), false,
+         Says("Tile_Layer SizeY 1.5 is not an integer")},
+        {"a width times height past 32 bits fails the read",
+         MapText(R"({"name":"Tile_Layer","width":65536,"height":65536})"), false,
+         Says("layer Tile_Layer of 65536 by 65536 cells passes the bound of 1048576 cells")},
+        {"no columns but rows past the bound fail the read",
+         MapText(R"({"name":"Tile_Layer","width":0,"height":2000000})"), false,
+         Says("layer Tile_Layer of 0 by 2000000 cells passes the bound")},
+        {"a long narrow layer within the bound is read",
+         MapText(R"({"name":"Tile_Layer","width":3000,"height":2,"data":[3]})"), true,
+         [](const MapClass& m, const auto&) {
+             EXPECT_EQ(m.mapwidth, 3000);
+             EXPECT_EQ(m.tilelayer.GetTileAt(0, 1), 2);
+         }},
+        {"a unit property past 32 bits fails the read",
+         MapText(tenRows, R"(,{"name":"Unit_Layer","objects":[{"properties":[{"name":"Group","value":1e20}]}]})"),
+         false, Says("Unit_Layer property Group 1e+20 is out of range")},
+        {"a unit property the reader does not know may hold any number",
+         MapText(tenRows, R"(,{"name":"Unit_Layer","objects":[{"properties":[{"name":"note","value":0.5}]}]})"), true,
+         nullptr},
+        {"an info property with a fraction fails the read",
+         MapText(tenRows, R"(,{"name":"Info_Layer","objects":[{"properties":[{"name":"index","value":3.5}]}]})"),
+         false, Says("Info_Layer property index 3.5 is not an integer")},
+        {"an info property past its field but within 32 bits is narrowed",
+         MapText(tenRows, R"(,{"name":"Info_Layer","objects":[{"properties":[{"name":"mapevent","value":65539}]}]})"),
+         true,
+         [](const MapClass& m, const auto&) {
+             ASSERT_EQ(m.infolayer.size(), 1u);
+             EXPECT_EQ(m.infolayer[0]->mapevent, 3);
+         }},
+        {"a town cell past 32 bits fails the read",
+         MapText(tenRows, "", R"("properties":[{"value":true},{"value":"Gulch"},{"value":1e10}],)"), false,
+         Says("town_x 10000000000 is out of range")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,6 +325,14 @@ TEST(TilesetReader, DamagedTilesetsFailTheirReadAndKeepWhatCameBefore) {
         {R"({"tilecount":-2})", -1, "tilecount -2 is out of range"},
         {R"({"tilecount":100000000})", -1, "tilecount 100000000 is out of range"},
         {R"({"tilecount":2,"tiles":[{"id":-1}]})", 2, "tile id -1 is not below the tile count 2"},
+        {R"({"tilecount":2,"tiles":[{"id":1e20}]})", 2, "tile id 1e+20 is out of range"},
+        {R"({"tilecount":2,"tilewidth":2147483648})", -1, "tilewidth 2147483648 is out of range"},
+        {R"({"tilecount":2,"tileheight":-3000000000})", -1, "tileheight -3000000000 is out of range"},
+        {R"({"tilecount":2.5})", -1, "tilecount 2.5 is not an integer"},
+        {R"({"tilecount":2,"tiles":[{"id":1,"properties":[{"name":"Pass","value":0.5}]}]})", 2,
+         "tile 1 Pass 0.5 is not an integer"},
+        {R"({"tilecount":2,"tiles":[{"id":1,"animation":[{"tileid":0,"duration":1e20}]}]})", 2,
+         "tile 1 duration 1e+20 is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -78,7 +78,13 @@ TEST_F(FilesTest, CreatesFoldersAndReadsBackWhatItWrote) {
     EXPECT_EQ(Files::readFile(at("missing")), std::nullopt);
     EXPECT_EQ(Files::readText(sub), std::nullopt);  // a folder is no file
     EXPECT_FALSE(Files::writeFile(at("no/such/folder/f"), std::string_view("x")));
-    EXPECT_FALSE(Files::createDirectory(sub + "/x.bin/inner"));  // below a file
+    // Below a file, or on a file: refused with the system's reason.
+    for (const std::string& path : {sub + "/x.bin/inner", sub + "/x.bin"}) {
+        const FileResult made = Files::createDirectory(path);
+        EXPECT_FALSE(made) << path;
+        EXPECT_EQ(made.error.rfind("cannot make the folder " + path + ": ", 0), 0u) << made.error;
+        EXPECT_NE(made.error.find("directory"), std::string::npos) << made.error;
+    }
 }
 
 TEST_F(FilesTest, AtomicReplaceSwapsTheWholeFile) {

@@ -292,6 +292,55 @@ TEST_F(SaveWindowTest, EveryFailureShowsItsMessageAndLeavesTheGameAsItWas) {
     }
 }
 
+TEST_F(SaveWindowTest, ASaveKilledBeforeItsRenameLeavesNothingBehind) {
+    map().SaveData = played::Make();
+    const Bytes kept = SaveFile::Write(SaveHeader::Read(Header(100, "Kept", "")), *map().SaveData);
+    const Bytes cut(kept.begin(), kept.begin() + static_cast<long>(kept.size() / 2));
+    auto leftover = [](int slot) { return platform::Files::temporaryPath(SaveWindowClass::GetFileName(slot)); };
+    WriteSlot(1, kept);
+    ScratchFolder::Write(leftover(1), cut);  // killed while saving over slot 2
+    ScratchFolder::Write(leftover(2), cut);  // killed while saving to the empty slot 3
+    std::filesystem::create_directories(leftover(4));  // no save made this: left alone
+
+    Open(false);
+    EXPECT_FALSE(platform::Files::exists(leftover(1)));
+    EXPECT_FALSE(platform::Files::exists(leftover(2)));
+    EXPECT_TRUE(log.contains("LoadSaveNames() removed the unfinished Saves/ZKSave2.sav.tmp"));
+    EXPECT_TRUE(platform::Files::isDirectory(leftover(4)));
+    EXPECT_EQ(Name(1), "Kept");
+    EXPECT_EQ(Name(2), "-EMPTY-");
+    EXPECT_EQ(window().hassave, (std::vector<char>{0, 1, 0, 0, 0}));
+    EXPECT_EQ(ScratchFolder::Bytes(SaveWindowClass::GetFileName(1)), kept);
+    window().ClickSlot(1);
+    EXPECT_EQ(menu().currentMenu, MenuClass::MenuType::WINDOW_MAP) << Message();
+
+    // Written next: the new save takes the leftover's place, also when it fails.
+    Open(true);
+    ScratchFolder::Write(leftover(0), cut);
+    ASSERT_TRUE(window().SaveGame(0)) << window().ErrorMessage;
+    EXPECT_FALSE(platform::Files::exists(leftover(0)));
+    std::string error;
+    EXPECT_TRUE(SaveFile::Read(ScratchFolder::Bytes(SaveWindowClass::GetFileName(0)), error)) << error;
+    ScratchFolder::Write(leftover(1), cut);
+    {
+        platform::Files::ScopedFailure fail(platform::Files::Step::Write);
+        EXPECT_FALSE(window().SaveGame(1));
+    }
+    EXPECT_FALSE(platform::Files::exists(leftover(1)));
+    EXPECT_EQ(ScratchFolder::Bytes(SaveWindowClass::GetFileName(1)), kept);
+}
+
+TEST_F(SaveWindowTest, NoRoomForTheSaveFolderSaysWhy) {
+    map().SaveData = played::Make();
+    ScratchFolder::Write("Saves", {1});  // a file where the folder goes
+    const std::string start = "cannot make the folder Saves: ";
+    Open(true);
+    EXPECT_FALSE(window().SaveGame(0));
+    EXPECT_EQ(window().ErrorMessage.rfind(start, 0), 0u) << window().ErrorMessage;
+    EXPECT_GT(window().ErrorMessage.size(), start.size()) << "the system's reason follows";
+    EXPECT_TRUE(log.contains("SaveGame() Error: " + window().ErrorMessage));
+}
+
 TEST_F(SaveWindowTest, DamagedAndForeignFilesAreRefused) {
     auto good = played::Make();
     const Bytes whole = SaveFile::Write(SaveHeader::Read(Header(100, "Slot", "")), *good);

@@ -327,6 +327,19 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAsItWas) {
     }
 }
 
+TEST_F(SettingsTest, AWriteKilledBeforeItsRenameLeavesNothingBehind) {
+    Settings s;
+    s.soundvolume = 0.25f;
+    WriteSettings(s);
+    const auto whole = ScratchFolder::Bytes("Settings.cfg");
+    ScratchFolder::Write("Settings.cfg.tmp", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 9));
+    OpenFromMap();
+    EXPECT_FALSE(platform::Files::exists("Settings.cfg.tmp"));
+    EXPECT_TRUE(log.contains("LoadSettings() removed the unfinished Settings.cfg.tmp"));
+    EXPECT_FLOAT_EQ(window().Settings.soundvolume, 0.25f);
+    EXPECT_EQ(ScratchFolder::Bytes("Settings.cfg"), whole);
+}
+
 TEST_F(SettingsTest, OtherDevicesKeepTheFileInTheDataFolder) {
     EXPECT_EQ(SettingsWindow::GetFileName(), "Settings.cfg");
     platform::App::setDesktopForTests(false);
