@@ -17,7 +17,7 @@ using platform::Vector3;
 
 std::vector<std::shared_ptr<platform::Sprite>> CombatGridClass::LoadGraphicFrames(const std::string& path) {
     auto frames = platform::Sprite::loadSheet(path);
-    if (frames.empty()) platform::Log::line("LoadGraphicFrames " + path + " not found");
+    if (frames.empty()) platform::Log::warning("LoadGraphicFrames " + path + " not found");
     return frames;
 }
 

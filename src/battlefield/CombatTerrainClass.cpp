@@ -80,7 +80,7 @@ std::vector<std::shared_ptr<CombatTerrainClass::CombatTileInfo>> CombatTerrainCl
     std::span<const int> kinds = TilesOfMap(m);
     if (kinds.empty()) {
         // Every hex needs a kind: an unknown map gets the first map's ground.
-        platform::Log::line("GetCombatTerrainForMap: no tiles for map " + std::to_string(m) + ", using map 1");
+        platform::Log::warning("GetCombatTerrainForMap: no tiles for map " + std::to_string(m) + ", using map 1");
         kinds = TilesOfMap(1);
     }
     std::vector<std::shared_ptr<CombatTileInfo>> list;

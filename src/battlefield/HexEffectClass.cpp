@@ -44,7 +44,7 @@ void HexEffectClass::InitMoving(float time, platform::Object& parent, const std:
     duration = time;
     fired = true;
     if (pos.size() < 2) {
-        platform::Log::line("InitMoving: " + objectname + " needs a start and an end point");
+        platform::Log::warning("InitMoving: " + objectname + " needs a start and an end point");
         Place(parent, objectname, pos.empty() ? platform::Vector3() : platform::Vector3(pos[0].x, pos[0].y, 0.0f));
         return;
     }

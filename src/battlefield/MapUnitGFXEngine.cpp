@@ -27,13 +27,13 @@ void MapUnitGFXEngine::LoadSpriteSheet(const std::string& n) {
 
 MapUnitGFXEngine::FrameList MapUnitGFXEngine::LoadSpriteFrames(const std::string& n) {
     FrameList frames = platform::Sprite::loadSheet(n);
-    if (frames.empty()) platform::Log::line("LoadSpriteFrames " + n + " not found");
+    if (frames.empty()) platform::Log::warning("LoadSpriteFrames " + n + " not found");
     return frames;
 }
 
 std::shared_ptr<const MapUnitGFXEngine::FrameList> MapUnitGFXEngine::GetUnitFrames(int which) const {
     if (which >= 0 && which < SlotCount()) return Sprite_Sheet[which].Frames;
-    platform::Log::line("GetUnitFrames: no slot " + std::to_string(which) + ", using slot 0");
+    platform::Log::warning("GetUnitFrames: no slot " + std::to_string(which) + ", using slot 0");
     if (!Sprite_Sheet.empty()) return Sprite_Sheet[0].Frames;
     return std::make_shared<const FrameList>();
 }

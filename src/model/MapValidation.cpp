@@ -40,7 +40,7 @@ int ClearBadTiles(MapLayerClass& layer, const char* name, int tilecount) {
         }
     }
     if (bad > 0)
-        platform::Log::line(std::string("ValidateMapData: ") + name + " had " + std::to_string(bad) +
+        platform::Log::warning(std::string("ValidateMapData: ") + name + " had " + std::to_string(bad) +
                             " tile ids not below " + std::to_string(tilecount) + ", now empty");
     return bad > 0 ? 1 : 0;
 }
@@ -51,7 +51,7 @@ int MapClass::ValidateMapData(int tilecount) {
     using platform::Log;
     int changes = 0;
     auto note = [&changes](const std::string& what) {
-        Log::line("ValidateMapData: " + what);
+        Log::warning("ValidateMapData: " + what);
         ++changes;
     };
 

@@ -32,7 +32,7 @@ void SaveDataClass::Init(const std::string& pname, Difficulty d, int pclass, boo
 
 MapClass* SaveDataClass::GetCurrentMapPtr() {
     if (currentmap < 0 || currentmap >= MapClass::MAX_MAPS) {
-        platform::Log::line("GetCurrentMapPtr: no map " + std::to_string(currentmap) + ", using map 0");
+        platform::Log::warning("GetCurrentMapPtr: no map " + std::to_string(currentmap) + ", using map 0");
         return &Maps[0];
     }
     return &Maps[static_cast<std::size_t>(currentmap)];

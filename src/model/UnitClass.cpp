@@ -14,7 +14,7 @@ namespace {
 // A class row with an empty graphic list leaves the unit's graphic as it was.
 void DrawGraphic(UnitClass& unit, const UnitClassLUTClass::UnitInfo& row) {
     if (row.graphic.empty()) {
-        platform::Log::line("UnitClass: class " + row.unitclass + " has no graphic, keeping " +
+        platform::Log::warning("UnitClass: class " + row.unitclass + " has no graphic, keeping " +
                             std::to_string(unit.graphic));
         return;
     }

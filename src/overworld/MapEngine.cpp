@@ -76,7 +76,7 @@ void MapEngine::LoadMap(int m, bool playmusic, bool visit, DVec2 playerstart) {
     CloseCurrentMap();
     // An exit of a damaged map file may name any number.
     if (m <= 0 || m >= MapClass::MAX_MAPS) {
-        platform::Log::line("LoadMap: no map " + std::to_string(m));
+        platform::Log::warning("LoadMap: no map " + std::to_string(m));
         return;
     }
     platform::Log::line("START loading map " + std::to_string(m));

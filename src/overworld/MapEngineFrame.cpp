@@ -34,6 +34,16 @@ void MapEngine::UpdateMapEngine(float time) {
         map.UpdateMapGroupsGFX(time);
     }
     player.UpdateGFX(time);
+    // The console key acts even while the event queue holds the frame: the camera glide that a
+    // console command starts must not swallow the key that hides the console again. The input
+    // line follows the console both ways: otherwise, once shown, the key could never hide it.
+    const platform::Input& input = platform::Input::shared();
+    const bool consoleKey = input.keyPressed("tab");
+    if (consoleKey) {
+        MenuClass& menu = *GameEngine::Ptr_MenuControl;
+        menu.Console_Is_Enabled = !menu.Console_Is_Enabled;
+        menu.SetConsoleEnabled(menu.Console_Is_Enabled, true);
+    }
     if (EventEngine.HandleEvents(time)) return;
     dialog_cooldown_Timer = std::max(0.0f, dialog_cooldown_Timer - time);
     if (GameEngine::Ptr_CombatEngine->DoWaitingCombat()) return;
@@ -48,15 +58,7 @@ void MapEngine::UpdateMapEngine(float time) {
         return;
     }
 
-    // The input line follows the console both ways: otherwise, once shown, the key could never
-    // hide it again.
-    const platform::Input& input = platform::Input::shared();
-    if (input.keyPressed("tab")) {
-        MenuClass& menu = *GameEngine::Ptr_MenuControl;
-        menu.Console_Is_Enabled = !menu.Console_Is_Enabled;
-        menu.SetConsoleEnabled(menu.Console_Is_Enabled, true);
-        return;
-    }
+    if (consoleKey) return;
     if (input.keyPressed("q")) {
         if (UnitGFXClass* gfx = player.Ptr_MapGFX.get()) gfx->SetQuestBlink(true);
         return;

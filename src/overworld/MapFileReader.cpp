@@ -175,7 +175,7 @@ bool MapClass::LoadFromTMX(int map, const std::optional<std::string>& text, int 
                            TileLUTCLass& tiles) {
     const std::string folder = MapFolder(map);
     const std::string path = folder + MapFileName(map);
-    if (!text) Log::line(path + " not found!");
+    if (!text) Log::warning(path + " not found!");
     try {
         platform::JsonParseResult parsed = platform::parseJson(text ? *text : std::string_view());
         if (!parsed) throw ReadError(parsed.error);
@@ -230,7 +230,7 @@ bool MapClass::LoadFromTMX(int map, const std::optional<std::string>& text, int 
         ExploreWholeMap();
         ValidateMapData(tiles.Tiles ? tiles.TileCount() : -1);
     } catch (const std::exception& e) {
-        Log::line(path + " failed to load " + e.what());
+        Log::warning(path + " failed to load " + e.what());
     }
     Log::line("End Loading Map");
     return true;

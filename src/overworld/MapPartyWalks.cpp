@@ -55,7 +55,7 @@ void MapClass::AddGFXForUnitGroups() {
         const int g = p->GetLeaderGraphic();
         // Sheet -1 would show as slot 0, a stranger.
         if (g == -1) {
-            platform::Log::line("AddGFXForUnitGroups: party " + std::to_string(p->UniqueID) +
+            platform::Log::warning("AddGFXForUnitGroups: party " + std::to_string(p->UniqueID) +
                                 " has no living member, no sprite");
             continue;
         }

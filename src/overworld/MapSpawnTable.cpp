@@ -46,7 +46,7 @@ void MapSpawnTable::Init() {
 
 std::shared_ptr<PartyClass> MapSpawnTable::SpawnFromPoint(int sp) const {
     if (sp < 0 || sp >= SPAWN_POINTS) {
-        platform::Log::line("SpawnFromPoint: no spawn point " + std::to_string(sp));
+        platform::Log::warning("SpawnFromPoint: no spawn point " + std::to_string(sp));
         return nullptr;
     }
     const SpawnPoint& point = Table[static_cast<std::size_t>(sp)];

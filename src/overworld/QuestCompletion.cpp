@@ -14,7 +14,7 @@ bool QuestClass::CheckForQuestCompletion(PartyClass& party) {
         case Type::defeatparties: {
             // A saved quest may name any map; one that is not there is never done.
             if (map < 0 || map >= MapClass::MAX_MAPS) {
-                platform::Log::line("CheckForQuestCompletion: no map " + std::to_string(map));
+                platform::Log::warning("CheckForQuestCompletion: no map " + std::to_string(map));
                 return false;
             }
             const MapClass& target = GameEngine::Ptr_MapEngine->SaveData->Maps[static_cast<std::size_t>(map)];

@@ -44,7 +44,7 @@ void TileLUTCLass::Load(const std::string& path, const std::string& filename) {
     const std::optional<std::string> text = platform::Assets::readText(path + filename);
     ReadTileset(text, path, filename, [&path](const std::string& image) {
         std::shared_ptr<platform::Texture> tex = platform::Texture::load(path + image);
-        if (!tex) Log::line(path + image + " not found!");
+        if (!tex) Log::warning(path + image + " not found!");
         const MapEngine* engine = GameEngine::Ptr_MapEngine;
         if (engine && engine->Map_Window && engine->Map_Window->TileMaterial)
             engine->Map_Window->TileMaterial->mainTexture = tex;
@@ -56,7 +56,7 @@ bool TileLUTCLass::ReadTileset(const std::optional<std::string>& text, const std
                                const std::function<void(const std::string& image)>& texture) {
     using namespace mapjson;
     Log::line("Loading Tileset From File Path = " + path + filename);
-    if (!text) Log::line(path + filename + " not found!");
+    if (!text) Log::warning(path + filename + " not found!");
     bool success = false;
     try {
         platform::JsonParseResult parsed = platform::parseJson(text ? *text : std::string_view());
@@ -112,8 +112,8 @@ bool TileLUTCLass::ReadTileset(const std::optional<std::string>& text, const std
         Log::line("Tileset " + path + " loaded successfully!");
         success = true;
     } catch (const std::exception& e) {
-        Log::line(path + " failed to load");
-        Log::line(e.what());
+        Log::warning(path + " failed to load");
+        Log::warning(e.what());
     }
     Log::line("End Loading TileLUT Success =" + platform::formatBool(success));
     return success;

@@ -10,7 +10,7 @@ namespace platform {
 bool App::startLogFile() {
     std::string folder = Files::dataFolder();
     if (const FileResult made = Files::createDirectory(folder); !made) {
-        Log::line("App: no data folder: " + made.error);
+        Log::error("App: no data folder: " + made.error);
         return false;
     }
     // One run per file, and the run before kept beside it, so the log never grows without end.
@@ -19,7 +19,7 @@ bool App::startLogFile() {
     const std::string prev = folder + "/HexFrontier-prev.log";
     const bool kept = !Files::exists(log) || std::rename(log.c_str(), prev.c_str()) == 0;
     Log::setFile(log);
-    if (!kept) Log::line("App: could not keep the previous log as " + prev + "; it is replaced");
+    if (!kept) Log::warning("App: could not keep the previous log as " + prev + "; it is replaced");
     return true;
 }
 

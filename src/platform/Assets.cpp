@@ -74,17 +74,17 @@ bool Assets::acceptable(std::string_view path) {
 
 std::optional<std::string> Assets::find(std::string_view path, std::initializer_list<std::string_view> extensions) {
     if (!acceptable(path)) {
-        Log::line("Assets: refused path \"" + std::string(path) + "\"");
+        Log::warning("Assets: refused path \"" + std::string(path) + "\"");
         return std::nullopt;
     }
     auto found = findQuiet(path, extensions);
-    if (!found) Log::line("Assets: missing \"" + std::string(path) + "\"");
+    if (!found) Log::warning("Assets: missing \"" + std::string(path) + "\"");
     return found;
 }
 
 std::optional<std::string> Assets::resolve(std::string_view path, AssetKind kind) {
     if (!acceptable(path)) {
-        Log::line("Assets: refused path \"" + std::string(path) + "\"");
+        Log::warning("Assets: refused path \"" + std::string(path) + "\"");
         return std::nullopt;
     }
     std::optional<std::string> found;
@@ -98,7 +98,7 @@ std::optional<std::string> Assets::resolve(std::string_view path, AssetKind kind
         case AssetKind::AudioClip: found = findQuiet(path, {".ogg", ".wav"}); break;
         case AssetKind::Font: found = findQuiet(path, {".ttf"}); break;
     }
-    if (!found) Log::line("Assets: missing " + std::string(extensionsLabel(kind)) + " \"" + std::string(path) + "\"");
+    if (!found) Log::warning("Assets: missing " + std::string(extensionsLabel(kind)) + " \"" + std::string(path) + "\"");
     return found;
 }
 
@@ -106,7 +106,7 @@ std::optional<std::string> Assets::readText(std::string_view path) {
     auto file = resolve(path, AssetKind::Text);
     if (!file) return std::nullopt;
     auto text = Files::readText(*file);
-    if (!text) Log::line("Assets: cannot read \"" + *file + "\"");
+    if (!text) Log::warning("Assets: cannot read \"" + *file + "\"");
     return text;
 }
 
@@ -179,18 +179,18 @@ std::optional<SpriteSheetInfo> parseSheetInfo(std::string_view json, std::string
 
 std::optional<SpriteSheetInfo> loadSheetInfo(std::string_view path) {
     if (!Assets::acceptable(path)) {
-        Log::line("Assets: refused path \"" + std::string(path) + "\"");
+        Log::warning("Assets: refused path \"" + std::string(path) + "\"");
         return std::nullopt;
     }
     auto file = findQuiet(path, {".sheet.json"});
     if (!file) {
-        Log::line("Assets: missing sprite sheet \"" + std::string(path) + "\"");
+        Log::warning("Assets: missing sprite sheet \"" + std::string(path) + "\"");
         return std::nullopt;
     }
     auto text = Files::readText(*file);
     std::string error = "cannot read";
     auto info = text ? parseSheetInfo(*text, error) : std::nullopt;
-    if (!info) Log::line("Assets: damaged sprite sheet \"" + std::string(path) + "\": " + error);
+    if (!info) Log::warning("Assets: damaged sprite sheet \"" + std::string(path) + "\": " + error);
     return info;
 }
 

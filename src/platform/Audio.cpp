@@ -34,13 +34,13 @@ Audio& Audio::shared() {
 bool Audio::open() {
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::line(std::string("Audio: no audio device, the game runs silent: ") + SDL_GetError());
+        Log::warning(std::string("Audio: no audio device, the game runs silent: ") + SDL_GetError());
         return false;
     }
     // No format changes allowed: SDL converts to the hardware's format on the fly, so decoded
     // clips stay at our own low rate instead of the device's (often four times the size).
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
-        Log::line(std::string("Audio: cannot open the mixer, the game runs silent: ") + Mix_GetError());
+        Log::warning(std::string("Audio: cannot open the mixer, the game runs silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -106,7 +106,7 @@ std::shared_ptr<AudioClip> AudioClip::loadFile(const std::string& filePath, std:
     }
     clip->chunk_ = Mix_LoadWAV(filePath.c_str());
     if (clip->chunk_ == nullptr) {
-        Log::line("Audio: cannot decode " + filePath + ": " + Mix_GetError());
+        Log::warning("Audio: cannot decode " + filePath + ": " + Mix_GetError());
         return nullptr;
     }
     if (audio.outputRate() > 0) clip->length_ = static_cast<float>(clip->chunk_->alen) / static_cast<float>(audio.outputRate());

@@ -59,7 +59,7 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
         return it->second.font;
     }
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::line(std::string("Font: cannot start the font library: ") + TTF_GetError());
+        Log::error(std::string("Font: cannot start the font library: ") + TTF_GetError());
         return nullptr;
     }
     std::string path;
@@ -79,7 +79,7 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
     }
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
     if (ttf == nullptr) {
-        Log::line("Font: cannot open " + path + ": " + TTF_GetError());
+        Log::warning("Font: cannot open " + path + ": " + TTF_GetError());
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());

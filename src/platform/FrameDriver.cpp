@@ -9,6 +9,9 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Canvas.h"
+#include "platform/Files.h"
+#include "platform/InstanceLock.h"
+#include "platform/Log.h"
 #include "platform/Layout.h"
 #include "platform/Scene.h"
 #include "platform/SdlBackend.h"
@@ -46,6 +49,11 @@ FrameDriver::~FrameDriver() {
 
 FrameDriver* FrameDriver::current() { return g_driver; }
 
+bool FrameDriver::editing() const {
+    const TextInput* f = pointer_.focused();
+    return f != nullptr && f->isFocused();
+}
+
 void FrameDriver::dispatch(const InputEvent& e) {
     Input& in = Input::shared();
     switch (e.kind) {
@@ -65,13 +73,17 @@ void FrameDriver::dispatch(const InputEvent& e) {
             break;
         case InputEvent::Kind::Wheel: in.scroll(e.wheel); break;
         case InputEvent::Kind::Text:
-            in.typeText(e.text);
-            pointer_.typeText(e.text);
+            // What is typed into a field is for the field alone.
+            if (editing()) pointer_.typeText(e.text);
+            else in.typeText(e.text);
             break;
         case InputEvent::Kind::KeyDown:
+            if (editing() && TextInput::takesKey(e.key)) {
+                if (e.key == SDLK_BACKSPACE) pointer_.backspace();
+                else if (e.key == SDLK_RETURN || e.key == SDLK_KP_ENTER) pointer_.submit();
+                break;
+            }
             in.keyDown(e.key);
-            if (e.key == SDLK_BACKSPACE) pointer_.backspace();
-            else if (e.key == SDLK_RETURN || e.key == SDLK_KP_ENTER) pointer_.submit();
             break;
         case InputEvent::Kind::KeyUp: in.keyUp(e.key); break;
         case InputEvent::Kind::FocusLost: in.reset(); break;  // keys released elsewhere never reach us
@@ -106,6 +118,13 @@ bool FrameDriver::runFrame() {
 }
 
 int runGame(const std::function<void(Scene&, FrameDriver&)>& buildScene) {
+    Log::setVerbose(Log::verboseRequested());
+    // Before anything of the running copy's is touched: its log, its settings, its saves.
+    InstanceLock lock;
+    if (lock.take(Files::dataFolder()) == InstanceLock::Result::HeldElsewhere) {
+        SdlBackend::tellAlreadyRunning("Hex Frontier");
+        return EXIT_ALREADY_RUNNING;
+    }
     // First, so that a window or renderer that fails to open is in the log file too.
     App::startLogFile();
     SdlBackend backend;

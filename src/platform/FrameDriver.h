@@ -31,6 +31,8 @@ public:
 
 private:
     void dispatch(const InputEvent& e);
+    // A text field has the keyboard: the keys typed into it reach no other handler.
+    bool editing() const;
     Backend* backend_;
     Scene* scene_;
     PointerSystem pointer_;
@@ -39,7 +41,12 @@ private:
     FrameDriver* previous_;
 };
 
+// The exit code of a start while another copy of the game runs on the same data folder.
+inline constexpr int EXIT_ALREADY_RUNNING = 3;
+
 // Opens the SDL backend, lets buildScene fill the scene, and runs until quit. Returns the exit code.
+// Only one copy runs per data folder (the game program's start takes the lock; tests that drive a
+// FrameDriver of their own do not).
 int runGame(const std::function<void(Scene&, FrameDriver&)>& buildScene);
 
 }  // namespace platform

@@ -12,7 +12,7 @@ HeadlessBackend::HeadlessBackend(int width, int height, float frameTime) : frame
     // ARGB8888, as our textures: SDL's software blitters have their fast paths for it.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_ == nullptr) Log::line(std::string("Headless: cannot make a software renderer: ") + SDL_GetError());
+    if (renderer_ == nullptr) Log::error(std::string("Headless: cannot make a software renderer: ") + SDL_GetError());
     else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     newRenderer();
     Audio::shared().setRecording(true);
@@ -73,7 +73,7 @@ Color32 HeadlessBackend::pixel(int x, int y) const {
 bool HeadlessBackend::savePng(const std::string& path) const {
     if (surface_ == nullptr) return false;
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::line("Headless: cannot write " + path + ": " + IMG_GetError());
+        Log::warning("Headless: cannot write " + path + ": " + IMG_GetError());
         return false;
     }
     return true;

@@ -57,7 +57,7 @@ SDL_Keycode Input::keyFromName(std::string_view name) {
     return SDLK_UNKNOWN;
 }
 
-bool Input::keyPressed(SDL_Keycode key) const { return pressed_.contains(key); }
+bool Input::keyPressed(SDL_Keycode key) const { return !spent_ && pressed_.contains(key); }
 bool Input::keyHeld(SDL_Keycode key) const { return held_.contains(key); }
 bool Input::keyReleased(SDL_Keycode key) const { return released_.contains(key); }
 
@@ -75,7 +75,12 @@ bool Input::keyReleased(std::string_view name) const {
 }
 
 bool Input::anyKey() const { return !held_.empty() || mouseHeld_ != 0; }
-bool Input::anyKeyPressed() const { return !pressed_.empty() || mousePressed_ != 0; }
+bool Input::anyKeyPressed() const { return (!spent_ && !pressed_.empty()) || mousePressed_ != 0; }
+
+const std::string& Input::typedText() const {
+    static const std::string none;
+    return spent_ ? none : typed_;
+}
 
 int Input::buttonBit(PointerButton b) {
     switch (b) {
@@ -143,7 +148,8 @@ void Input::typeText(std::string_view utf8) { typed_ += utf8; }
 
 void Input::beginFrame() {
     // Edges are cleared at the end of a frame, so events that arrive between frames belong to
-    // the next one; nothing to do here yet.
+    // the next one; a spend made between frames (set-up code, a test) does not reach into it.
+    spent_ = false;
 }
 
 void Input::endFrame() {
@@ -153,6 +159,7 @@ void Input::endFrame() {
     mouseReleased_ = 0;
     scroll_ = 0.0f;
     typed_.clear();
+    spent_ = false;
 }
 
 void Input::reset() {

@@ -41,7 +41,12 @@ public:
     void resetInputAxes();
 
     // UTF-8 text typed this frame (for text fields).
-    const std::string& typedText() const { return typed_; }
+    const std::string& typedText() const;
+
+    // The rest of this frame reads no key press and no typed text: the press that changed which
+    // window is in front is spent, and the window now in front starts with the next frame.
+    void spendPresses() { spent_ = true; }
+    bool pressesSpent() const { return spent_; }
 
     // The key code of a name (lower case, as above); SDLK_UNKNOWN when unknown.
     static SDL_Keycode keyFromName(std::string_view name);
@@ -75,6 +80,7 @@ private:
     Vector2 mouse_{};
     float scroll_ = 0.0f;
     std::string typed_;
+    bool spent_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -10,17 +11,19 @@ namespace {
 struct LogState {
     std::ofstream file;
     bool echo = true;
+    bool verbose = false;
     Log::Capture* capture = nullptr;
 };
 LogState& state() {
     static LogState s;
     return s;
 }
+
 }  // namespace
 
-void Log::line(std::string_view text) {
+void Log::write(std::string_view text, bool problem) {
     LogState& s = state();
-    if (s.echo) {
+    if (s.echo && (problem || s.verbose)) {
         std::cerr << text << '\n';
     }
     if (s.file.is_open()) {
@@ -31,6 +34,10 @@ void Log::line(std::string_view text) {
         s.capture->lines_.emplace_back(text);
     }
 }
+
+void Log::line(std::string_view text) { write(text, false); }
+void Log::warning(std::string_view text) { write(text, true); }
+void Log::error(std::string_view text) { write(text, true); }
 
 void Log::setFile(const std::string& path) {
     LogState& s = state();
@@ -43,6 +50,13 @@ void Log::setFile(const std::string& path) {
 }
 
 void Log::setEcho(bool toStderr) { state().echo = toStderr; }
+
+void Log::setVerbose(bool everyLine) { state().verbose = everyLine; }
+
+bool Log::verboseRequested() {
+    const char* v = std::getenv("HF_VERBOSE");
+    return v != nullptr && *v != '\0' && std::string_view(v) != "0";
+}
 
 Log::Capture::Capture() {
     previous_ = state().capture;

@@ -4,12 +4,50 @@
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/View.h"
+#include "platform/WindowFit.h"
 
 namespace platform {
 
+namespace {
+
+bool Unset(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v == nullptr || *v == '\0';
+}
+
+// What a player without a picture can do; running without a display is for tests, who ask for it.
+std::string NoDisplayAdvice() {
+    if (Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
+        return "Window: no display was found; start the game from a graphical desktop (DISPLAY and WAYLAND_DISPLAY are unset)";
+    }
+    return "Window: no display was found that could be opened; start the game from a graphical desktop";
+}
+
+RectInt FromSdl(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The window's inside on the display it opens on, with the frame the window manager adds.
+RectInt WindowPlace(WindowFrame frame) {
+    SDL_Rect display{0, 0, static_cast<int>(View::kReferenceWidth), static_cast<int>(View::kReferenceHeight)};
+    SDL_GetDisplayBounds(0, &display);
+    SDL_Rect usable = display;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = display;
+    return FitPortraitWindow(FromSdl(usable), FromSdl(display), frame);
+}
+
+}  // namespace
+
+void SdlBackend::tellAlreadyRunning(const std::string& title) {
+    const std::string text = title + " is already running.";
+    Log::error(text);
+    if (!Unset("DISPLAY") || !Unset("WAYLAND_DISPLAY")) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+    }
+}
+
 bool SdlBackend::open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::line(std::string("Window: cannot start video: ") + SDL_GetError());
+        Log::error(std::string("Window: cannot start video: ") + SDL_GetError());
         return false;
     }
     // SDL quietly falls back to a driver that shows nothing; running so is only for those who ask.
@@ -17,22 +55,31 @@ bool SdlBackend::open(const std::string& title, int width, int height) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const std::string name = driver != nullptr ? driver : "";
     if ((name == "offscreen" || name == "dummy") && (asked == nullptr || *asked == '\0')) {
-        Log::line("Window: no display was found; set SDL_VIDEODRIVER to run without one");
+        Log::error(NoDisplayAdvice());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // As large as the screen allows, whole and centred; the frame is known once the window shows.
+    const bool fit = width <= 0 || height <= 0;
+    const RectInt place = fit ? WindowPlace({}) : RectInt{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
-        Log::line(std::string("Window: cannot open: ") + SDL_GetError());
+        Log::error(std::string("Window: cannot open: ") + SDL_GetError());
         return false;
+    }
+    WindowFrame frame;
+    if (fit && SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        (frame.top | frame.left | frame.bottom | frame.right) != 0) {
+        const RectInt framed = WindowPlace(frame);
+        SDL_SetWindowSize(window_, framed.w, framed.h);
+        SDL_SetWindowPosition(window_, framed.x, framed.y);
     }
     SDL_SetWindowMinimumSize(window_, 135, 240);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
-        Log::line(std::string("Window: no renderer: ") + SDL_GetError());
+        Log::error(std::string("Window: no renderer: ") + SDL_GetError());
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

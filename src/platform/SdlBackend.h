@@ -12,8 +12,12 @@ namespace platform {
 
 class SdlBackend : public Backend {
 public:
-    // Opens the window (false, with a log line, when it cannot).
-    bool open(const std::string& title, int width = 540, int height = 960);
+    // Opens the window (false, with a log line, when it cannot): of the given size, or with none
+    // given, as large as the display allows.
+    bool open(const std::string& title, int width = 0, int height = 0);
+    // The second copy's word to the player: on the terminal and, where there is a display, in a
+    // message box.
+    static void tellAlreadyRunning(const std::string& title);
     ~SdlBackend() override;
 
     SDL_Renderer* renderer() const override { return renderer_; }

@@ -32,7 +32,7 @@ std::vector<std::shared_ptr<Sprite>> Sprite::loadSheet(std::string_view assetPat
     if (!info) return out;
     for (const auto& f : info->frames) {
         if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0 || f.x > tex->width() - f.w || f.y > tex->height() - f.h) {
-            Log::line("Sprite sheet: frame " + std::to_string(out.size()) + " of " + std::string(assetPath) +
+            Log::warning("Sprite sheet: frame " + std::to_string(out.size()) + " of " + std::string(assetPath) +
                       " lies outside its image");
             out.clear();
             return out;

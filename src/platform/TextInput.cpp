@@ -1,5 +1,7 @@
 #include "platform/TextInput.h"
 
+#include <SDL_keycode.h>
+
 #include "platform/FrameDriver.h"
 #include "platform/Label.h"
 
@@ -19,6 +21,16 @@ void TextInput::focus() {
     if (!isInteractable() || focused_) return;
     focused_ = true;
     setPressed(true);
+}
+
+void TextInput::takeFocus() {
+    if (FrameDriver* d = FrameDriver::current()) d->pointer().setFocus(this);
+    else focus();
+}
+
+bool TextInput::takesKey(int sdlKey) {
+    const bool typed = (sdlKey >= SDLK_SPACE && sdlKey < SDLK_DELETE) || (sdlKey >= SDLK_KP_DIVIDE && sdlKey <= SDLK_KP_PERIOD);
+    return typed || sdlKey == SDLK_BACKSPACE || sdlKey == SDLK_DELETE || sdlKey == SDLK_RETURN;
 }
 
 void TextInput::endEdit() {
@@ -56,8 +68,7 @@ bool TextInput::handles(PointerEvent kind) const { return kind == PointerEvent::
 
 void TextInput::onPointer(PointerEvent kind, PointerEventData& data) {
     if (kind != PointerEvent::Click || data.button != PointerButton::Left) return;
-    if (FrameDriver* d = FrameDriver::current()) d->pointer().setFocus(this);
-    else focus();
+    takeFocus();
 }
 
 void TextInput::onDisable() {

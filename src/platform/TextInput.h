@@ -21,6 +21,11 @@ public:
     bool isFocused() const { return focused_; }
     void addEndEditHandler(std::function<void(const std::string&)> f) { endEdit_.push_back(std::move(f)); }
 
+    // Gives this field the keyboard, as a click on it does.
+    void takeFocus();
+    // Keys a focused field keeps to itself: what types a character, Backspace, Delete and Return.
+    static bool takesKey(int sdlKey);
+
     // Called by the pointer system.
     void focus();
     void endEdit();

@@ -40,13 +40,13 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
 std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath, std::string name) {
     SDL_Surface* raw = IMG_Load(filePath.c_str());
     if (raw == nullptr) {
-        Log::line("Texture: cannot read " + filePath + ": " + IMG_GetError());
+        Log::warning("Texture: cannot read " + filePath + ": " + IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     if (rgba == nullptr) {
-        Log::line("Texture: cannot convert " + filePath);
+        Log::warning("Texture: cannot convert " + filePath);
         return nullptr;
     }
     std::vector<Color32> px(static_cast<std::size_t>(rgba->w) * rgba->h);
@@ -74,7 +74,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* r, const std::vector<Color32>& px) {
     // ARGB8888: the format SDL's software blitters are fastest with (scaled copies above all).
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (t == nullptr) {
-        Log::line(std::string("Texture: cannot upload ") + name_ + ": " + SDL_GetError());
+        Log::warning(std::string("Texture: cannot upload ") + name_ + ": " + SDL_GetError());
         return nullptr;
     }
     std::vector<Uint32> packed(px.size());

@@ -24,7 +24,7 @@ float WidgetAnimation::sample(const std::vector<Key>& keys, float t) {
 void WidgetAnimation::play(std::string_view state, int /*layer: one layer is all a fade needs*/, float normalizedTime) {
     auto it = states_.find(state);
     if (it == states_.end()) {
-        Log::line("Animation: no state " + std::string(state) + " on " + object().name());
+        Log::warning("Animation: no state " + std::string(state) + " on " + object().name());
         return;
     }
     playing_ = &it->second;

@@ -124,9 +124,13 @@ GameEngine& BuildShellObjects(platform::Scene& s) {
     Object& gui = ScreenCanvas(s, "Obj_GUI", "Canvas");
     root.Obj_GUI = &gui;
 
-    // Frame-time label, top left; the settings show it.
-    Object& fps = scene::Widget(s, "Ptr_FPS", &gui, Vector2(-REF_W / 2 + 150.0f, REF_H / 2 - 14.0f), Vector2(290.0f, 24.0f));
-    scene::Text(fps, "", 14, Color(1.0f, 1.0f, 0.6f, 1.0f), platform::TextAnchor::MiddleLeft);
+    // Frame-time label, top left; the settings show it. It draws over every window (their dark
+    // backdrops would dim it to nothing) on a dark plate, readable over the light map too.
+    Object& fpsCanvas = ScreenCanvas(s, "FPSCanvas", "Popup");
+    fpsCanvas.get<platform::Canvas>()->sortingOrder = 3;
+    Object& fps = scene::Widget(s, "Ptr_FPS", &fpsCanvas, Vector2(-REF_W / 2 + 148.0f, REF_H / 2 - 13.0f), Vector2(292.0f, 22.0f));
+    scene::Panel(fps, Color(0.13f, 0.09f, 0.07f, 0.8f)).raycastTarget = false;
+    scene::Text(fps, "", 14, Color(1.0f, 1.0f, 0.6f, 1.0f));
     fps.setActive(false);
     root.Ptr_FPS = &fps;
 

@@ -52,6 +52,10 @@ void ConsoleClass::SetMaxConsoleLines(int ml) {
 
 void ConsoleClass::SetInputEnabled(bool truefalse) { Obj_Input->setActive(truefalse); }
 
+void ConsoleClass::FocusInput() {
+    if (auto* field = Obj_Input_Field ? Obj_Input_Field->get<platform::TextInput>() : nullptr) field->takeFocus();
+}
+
 void ConsoleClass::Input_Field_End_Edit() {
     const std::string txt = Obj_Input_Field->get<platform::TextInput>()->text();
     if (!txt.empty()) TakeCommand(txt);

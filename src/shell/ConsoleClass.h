@@ -29,6 +29,8 @@ public:
     void SetMaxConsoleLines(int ml);
     void SetSmallConsole() { SetMaxConsoleLines(3); }
     void SetInputEnabled(bool truefalse);
+    // The input line takes the keyboard, so that a command is typed without a click first.
+    void FocusInput();
     void Clear() { output.clear(); }
     void Input_Field_End_Edit();
     void Log(const std::string& text, platform::Color c);

@@ -105,7 +105,7 @@ bool GameEngine::CheckScene() {
         for (int n : SpellScriptClass::EFFECTS) effect(n);
     }
     if (missing.empty()) return true;
-    Log::line("GameEngine start-up stopped: the scene lacks " + missing);
+    Log::error("GameEngine start-up stopped: the scene lacks " + missing);
     return false;
 }
 

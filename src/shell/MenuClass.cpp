@@ -2,8 +2,10 @@
 
 #include "overworld/MapEngine.h"
 #include "platform/Button.h"
+#include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ValueBar.h"
+#include "shell/ConsoleClass.h"
 #include "shell/GameEngine.h"
 #include "shell/MainMenuWindow.h"
 #include "windows/ControlPadClass.h"
@@ -37,11 +39,20 @@ const MenuClass::WindowField MenuClass::WINDOW_FIELDS[25] = {
     {"Window_Console_Input", &MenuClass::Window_Console_Input},
 };
 
+// A window shown, hidden, frozen or woken changes which window is in front: the key press that
+// did it is spent, so the window now in front (and the one under a closed one) reads no key in
+// this frame and one press never acts in two windows.
 void MenuClass::SetWindowEnabled(platform::Object& win, bool window, bool buttons) {
+    bool changed = win.activeSelf() != window;
     win.setActive(window);
-    for (auto* b : win.getAllInChildren<platform::Button>()) b->enabled = buttons;
-    for (auto* s : win.getAllInChildren<platform::Slider>()) s->enabled = buttons;
-    for (auto* s : win.getAllInChildren<platform::Scrollbar>()) s->enabled = buttons;
+    auto set = [&](auto* control) {
+        changed = changed || control->enabled != buttons;
+        control->enabled = buttons;
+    };
+    for (auto* b : win.getAllInChildren<platform::Button>()) set(b);
+    for (auto* s : win.getAllInChildren<platform::Slider>()) set(s);
+    for (auto* s : win.getAllInChildren<platform::Scrollbar>()) set(s);
+    if (changed) platform::Input::shared().spendPresses();
 }
 
 void MenuClass::OpenWindow(MenuType m, bool disableall) {
@@ -66,6 +77,7 @@ void MenuClass::OpenWindow(MenuType m, bool disableall) {
         map.ControlPad_script->Hide();
     }
 
+    platform::Input::shared().spendPresses();  // a new mode starts reading keys with the next frame
     switch (m) {
         case MenuType::WINDOW_MAP:
             Show(Window_Map);
@@ -134,6 +146,7 @@ void MenuClass::OpenWindow(MenuType m, bool disableall) {
 void MenuClass::SetConsoleEnabled(bool enabled, bool withinput) {
     SetWindowEnabled(*Window_Console, enabled, enabled);
     if (withinput) SetWindowEnabled(*Window_Console_Input, enabled, enabled);
+    if (enabled && withinput && GameEngine::Ptr_Console) GameEngine::Ptr_Console->FocusInput();
 }
 
 void MenuClass::Init() { Window_MainMenu->get<MainMenuWindow>()->Load(); }

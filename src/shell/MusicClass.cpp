@@ -71,7 +71,7 @@ void MusicClass::StopAllPausedTracks() {
 
 platform::AudioSource* MusicClass::LoadMusic(const std::string& n) {
     auto clip = platform::AudioClip::load("Music/" + n);
-    if (!clip) platform::Log::line("LoadMusic " + n + " not found");
+    if (!clip) platform::Log::warning("LoadMusic " + n + " not found");
     auto& source = object().add<platform::AudioSource>();
     source.clip = clip;
     return &source;

@@ -28,7 +28,7 @@ void SoundClass::SetVolume(float v) {
 
 platform::AudioSource* SoundClass::LoadSound(const std::string& n) {
     auto clip = platform::AudioClip::load("Sound/" + n);
-    if (!clip) platform::Log::line("LoadSound " + n + " not found");
+    if (!clip) platform::Log::warning("LoadSound " + n + " not found");
     auto& source = object().add<platform::AudioSource>();
     source.clip = clip;
     source.loop = false;

@@ -114,7 +114,7 @@ void PartyLUTClass::FillParty(int index, int memmin, int memmax, int lvlmin, int
 
 void PartyLUTClass::FillPartyItems(int index, PartyClass& ptr_party) {
     if (!IsTemplate(index)) {
-        Log::line("FillPartyItems: no party template " + std::to_string(index));
+        Log::warning("FillPartyItems: no party template " + std::to_string(index));
         return;
     }
     for (const PartyInfo::ItemInfo& it : Table[static_cast<std::size_t>(index)].items) {

@@ -219,7 +219,7 @@ short UnitClassLUTClass::FindClass(const std::string& name) const {
     for (int i = 0; i < TABLE_MAX && i < static_cast<int>(Table.size()); ++i) {
         if (Table[static_cast<std::size_t>(i)].unitclass == name) return static_cast<short>(i);
     }
-    platform::Log::line("FindClass: failed to find " + name);
+    platform::Log::warning("FindClass: failed to find " + name);
     return 0;
 }
 

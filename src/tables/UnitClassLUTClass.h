@@ -71,7 +71,7 @@ public:
 
 inline int UnitClassLUTClass::ClampIndex(int index) {
     if (index >= 0 && index < TABLE_MAX) return index;
-    platform::Log::line("UnitClassLUTClass: class index out of range " + std::to_string(index) + ", using row 0");
+    platform::Log::warning("UnitClassLUTClass: class index out of range " + std::to_string(index) + ", using row 0");
     return 0;
 }
 

@@ -57,7 +57,6 @@ void BackpackWindow::Load(ItemClass::Slots slot, bool resetpositions, const std:
                           bool drop, bool sell, bool use, bool equip, bool gold, std::shared_ptr<ItemSlotClass> Ptr_ES,
                           ShopsClass::Shop* Ptr_S, Ptr_CloseFunc Ptr_C) {
     windows::SetLabel(Ptr_Title, title);
-    openedFrame_ = static_cast<long long>(scene().frameCount());
     Ptr_Shop = Ptr_S;
     Ptr_EquipSlot = std::move(Ptr_ES);
     cansell = sell;
@@ -283,7 +282,7 @@ void BackpackWindow::EquipItem(const std::shared_ptr<ItemSlotClass>& stack) {
 }
 
 void BackpackWindow::Update(float /*dt*/) {
-    if (!IsFront() || static_cast<long long>(scene().frameCount()) == openedFrame_) return;
+    if (!IsFront()) return;
     ItemsWindow* items = Items();
     if (!items) return;
     if (KeyPressed(SDLK_UP) || KeyPressed(SDLK_PAGEUP)) return items->UpButton();

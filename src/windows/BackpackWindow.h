@@ -76,8 +76,6 @@ public:
     void Update(float dt) override;
 
 private:
-    // The key that opened the backpack (S in a shop) is not also taken as one of its own.
-    long long openedFrame_ = -1;
     BagClass* Backpack() const;
     // The selected stack, or none when the selection is empty.
     std::shared_ptr<ItemSlotClass> Selected() const;

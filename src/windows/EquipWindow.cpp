@@ -118,13 +118,11 @@ void EquipWindow::EquipItem(const std::shared_ptr<ItemSlotClass>& Ptr_ItemToEqui
         }
     }
     MenuClass::SetWindowEnabled(object(), true, true);
-    resumedFrame_ = static_cast<long long>(scene().frameCount());
     MenuClass::SetWindowEnabled(*GameEngine::Ptr_MenuControl->Window_Backpack, false, false);
     Refresh();
 }
 
 void EquipWindow::CloseBackpack() {
-    resumedFrame_ = static_cast<long long>(scene().frameCount());
     windows::PlaySound(windows::SOUND_CLICK);
     MenuClass::SetWindowEnabled(object(), true, true);
 }
@@ -157,7 +155,6 @@ void EquipWindow::Close() {
 }
 
 void EquipWindow::Update(float /*dt*/) {
-    if (static_cast<long long>(scene().frameCount()) == resumedFrame_) return;
     if (!windows::ButtonReady(Done_Btn)) return;
     const auto& in = platform::Input::shared();
     if (in.keyPressed(SDLK_ESCAPE) || in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_SPACE)) Close();

@@ -65,7 +65,5 @@ public:
     void Update(float dt) override;
 
 private:
-    // A key that closed a child window is not also taken by this one.
-    long long resumedFrame_ = -1;
     void LoadPartInfo(platform::Object* panel, const ItemSlotClass& slot, const std::string& label, bool faded);
 };

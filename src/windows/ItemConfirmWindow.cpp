@@ -30,7 +30,6 @@ void ItemConfirmWindow::Load(const std::string& action, std::shared_ptr<ItemSlot
     Ptr_YesFunc = std::move(Ptr_Y);
     Ptr_NoFunc = std::move(Ptr_N);
     Ptr_Total = std::move(Ptr_T);
-    openedFrame_ = static_cast<long long>(scene().frameCount());
     windows::SetText(Ptr_Action, action);
     windows::SetText(Ptr_Name, Ptr_Item->item ? Ptr_Item->item->name : std::string());
     const auto* info = Ptr_ItemInfoWindow ? Ptr_ItemInfoWindow->get<ItemInfoWindow>() : nullptr;
@@ -119,7 +118,6 @@ void ItemConfirmWindow::CalcCost(int num) {
 void ItemConfirmWindow::Update(float /*dt*/) {
     const auto* no = No_Btn ? No_Btn->get<platform::Button>() : nullptr;
     if (no == nullptr || !No_Btn->activeInHierarchy() || !no->enabled) return;
-    if (static_cast<long long>(scene().frameCount()) == openedFrame_) return;
     const auto& in = platform::Input::shared();
     if (in.keyPressed("n") || in.keyPressed("space") || in.keyPressed("escape")) {
         No();

@@ -51,8 +51,4 @@ public:
     void CalcCost(int num);
 
     void Update(float dt) override;
-
-private:
-    // The key that opened the dialog is not also its answer.
-    long long openedFrame_ = -1;
 };

@@ -45,7 +45,6 @@ void KeyboardWindow::Load(int maxl, const std::string& TP, Ptr_DoneFunction PD, 
     }
     SetText(TP);
     MenuClass::SetWindowEnabled(object(), true, true);
-    openedAt_ = scene().frameCount();
 }
 
 void KeyboardWindow::MakeKeyButton(const std::string& letter, int num) {
@@ -147,8 +146,7 @@ void KeyboardWindow::SetText(const std::string& t) {
 
 // Physical keys work only while the keyboard is the front window; the first match acts.
 void KeyboardWindow::Update(float /*dt*/) {
-    // The key that opened the keyboard (R in the unit window) is not typed into it.
-    if (!windows::ButtonReady(OK_Btn) || scene().frameCount() == openedAt_) return;
+    if (!windows::ButtonReady(OK_Btn)) return;
     const auto& in = platform::Input::shared();
     if (in.keyPressed(SDLK_SPACE)) return TypeCharacter(' ');
     if (in.keyPressed(SDLK_PERIOD)) return TypeCharacter('.');

@@ -61,5 +61,4 @@ private:
     void Append(const std::string& s);
     void HideWindow();
 
-    std::uint64_t openedAt_ = 0;
 };

@@ -72,7 +72,7 @@ void SaveWindowClass::LoadSaveNames() {
         if (!bytes) {
             // Left alone: it may be readable again later.
             SetLabel(Ptr_Names[slot], "-UNREADABLE-");
-            platform::Log::line("LoadSaveNames() Error: cannot read " + path);
+            platform::Log::warning("LoadSaveNames() Error: cannot read " + path);
             continue;
         }
         const SaveHeader h = SaveHeader::Read(*bytes);
@@ -164,7 +164,7 @@ bool SaveWindowClass::SaveGame(int slot) {
     }
     if (!error.empty()) {
         ErrorMessage = error;
-        platform::Log::line("SaveGame() Error: " + ErrorMessage);
+        platform::Log::error("SaveGame() Error: " + ErrorMessage);
         return false;
     }
     platform::Log::line("SaveGame " + path);
@@ -176,7 +176,7 @@ bool SaveWindowClass::LoadGame(int slot) {
     if (version != GameGlobals::SaveVersion) {
         ErrorMessage = "Incompatable Save File Versions: v" + std::to_string(version) + " VS v" +
                        std::to_string(GameGlobals::SaveVersion);
-        platform::Log::line("LoadGame() Error: " + ErrorMessage);
+        platform::Log::error("LoadGame() Error: " + ErrorMessage);
         return false;
     }
     const std::string path = GetFileName(slot);
@@ -188,7 +188,7 @@ bool SaveWindowClass::LoadGame(int slot) {
     else loaded = SaveFile::Read(*bytes, error);
     if (!loaded) {
         ErrorMessage = error;
-        platform::Log::line("LoadGame() Error: " + ErrorMessage);
+        platform::Log::error("LoadGame() Error: " + ErrorMessage);
         return false;
     }
     MapEngine& map = *GameEngine::Ptr_MapEngine;

@@ -96,7 +96,10 @@ void SettingsWindow::LoadSettings() {
         unreadableFile_ = true;
     }
     if (!error.empty()) {
-        platform::Log::line("LoadSettings() Error: " + error);
+        // A first start has no file yet: that is no fault to show on the terminal.
+        const std::string text = "LoadSettings() Error: " + error;
+        if (unreadableFile_) platform::Log::warning(text);
+        else platform::Log::line(text);
         Settings = GameSettingsClass{};
     }
     platform::Log::line("LoadSettings()" + path);
@@ -110,16 +113,16 @@ void SettingsWindow::SaveSettings() {
         const std::string bad = path + ".bad";
         const platform::FileResult kept = platform::Files::copyFile(path, bad);
         if (kept) {
-            platform::Log::line("SaveSettings() kept the unreadable " + path + " as " + bad);
+            platform::Log::warning("SaveSettings() kept the unreadable " + path + " as " + bad);
         } else {
-            platform::Log::line("SaveSettings() Error: cannot keep " + path + " as " + bad + ": " + kept.error);
+            platform::Log::error("SaveSettings() Error: cannot keep " + path + " as " + bad + ": " + kept.error);
             write = false;
         }
     }
     if (write) {
         const platform::FileResult r = platform::Files::atomicReplace(path, platform::nrbf::write(Settings));
         if (r) unreadableFile_ = false;
-        else platform::Log::line("SaveSettings() Error: " + r.error);
+        else platform::Log::error("SaveSettings() Error: " + r.error);
     }
     platform::Log::line("SaveSettings() " + path);
 }

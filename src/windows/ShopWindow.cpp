@@ -163,7 +163,6 @@ void ShopWindow::Suspend() {
 }
 
 void ShopWindow::Resume() {
-    resumedFrame_ = static_cast<long long>(scene().frameCount());
     MenuClass::SetWindowEnabled(object(), true, true);
     if (ItemsWindow* items = Items()) {
         items->SetFreezeInput(false);
@@ -247,7 +246,6 @@ void ShopWindow::Close() {
 }
 
 void ShopWindow::Update(float /*dt*/) {
-    if (static_cast<long long>(scene().frameCount()) == resumedFrame_) return;
     if (!windows::ButtonReady(Ptr_Close_Btn)) return;
     ItemsWindow* items = Items();
     if (!items) return;

@@ -60,8 +60,6 @@ public:
     void Update(float dt) override;
 
 private:
-    // A key that closed a child window is not also taken by this one.
-    long long resumedFrame_ = -1;
     void SetPartyBar(bool on);
     // Children are modal: the shop shows with its buttons off and its list frozen.
     void Suspend();

@@ -29,8 +29,6 @@ bool DigitPressed(int d) {
 
 void UnitListWindow::Load(const std::string& title, Ptr_FunctionPtr1 Ptr_Click, Ptr_FunctionPtr2 Ptr_Cancel) {
     index = 0;
-    // The key that chose to open the list (a digit) must not also pick from it.
-    openedAt_ = scene().frameCount();
     windows::SetText(Ptr_Title, title);
     Ptr_ClickButton = std::move(Ptr_Click);
     Ptr_ClickCancel = std::move(Ptr_Cancel);
@@ -115,7 +113,7 @@ void UnitListWindow::MoveSlider() {
 }
 
 void UnitListWindow::Update(float /*dt*/) {
-    if (!Cancel_Btn || !Cancel_Btn->activeInHierarchy() || scene().frameCount() == openedAt_) return;
+    if (!Cancel_Btn || !Cancel_Btn->activeInHierarchy()) return;
     const auto& in = platform::Input::shared();
     if (in.keyPressed("escape") || in.keyPressed("space")) {
         ClickCancel();

@@ -45,6 +45,4 @@ public:
 
     void Update(float dt) override;
 
-private:
-    std::uint64_t openedAt_ = 0;
 };

@@ -148,6 +148,7 @@ protected:
     SaveDataClass& save() { return *GameEngine::Ptr_MapEngine->SaveData; }
     void Open() { combat().Ptr_Results->setActive(true); }
     void PressReturn() {
+        platform::Input::shared().beginFrame();
         platform::Input::shared().keyDown(SDLK_RETURN);
         Frame(kFrame);
         platform::Input::shared().keyUp(SDLK_RETURN);

@@ -115,3 +115,26 @@ TEST_F(InputTest, MouseButtonsWheelAndTypedText) {
     EXPECT_TRUE(in.mouseReleased(PointerButton::Right));
     EXPECT_EQ(in.mousePosition(), Vector2(10, 860));  // the position stays after the frame
 }
+
+TEST_F(InputTest, SpentPressesAreGoneForTheRestOfTheFrameButNotTheNext) {
+    in.beginFrame();
+    in.keyDown(SDLK_SPACE);
+    in.typeText(" ");
+    ASSERT_TRUE(in.keyPressed(SDLK_SPACE));
+    in.spendPresses();
+    EXPECT_FALSE(in.keyPressed(SDLK_SPACE));
+    EXPECT_FALSE(in.keyPressed("space"));
+    EXPECT_FALSE(in.anyKeyPressed());
+    EXPECT_EQ(in.typedText(), "");
+    EXPECT_TRUE(in.keyHeld(SDLK_SPACE)) << "a held key is still held";
+    in.keyDown(SDLK_RETURN);  // a press later in the same frame is spent too
+    EXPECT_FALSE(in.keyPressed(SDLK_RETURN));
+    in.endFrame();
+
+    // A spend made between frames (set-up code) does not reach into the next frame.
+    in.spendPresses();
+    in.beginFrame();
+    in.keyDown(SDLK_ESCAPE);
+    EXPECT_TRUE(in.keyPressed(SDLK_ESCAPE));
+    in.endFrame();
+}

@@ -17,7 +17,8 @@
 #include "shell/GameEngine.h"
 
 struct HeadlessGame {
-    HeadlessGame() : driver((Prepare(), backend), scene) {
+    // A window of another size shows the canvas letterboxed.
+    explicit HeadlessGame(int width = 540, int height = 960) : backend(width, height), driver((Prepare(), backend), scene) {
         platform::Scene::setCurrent(&scene);
         BuildGameScene(scene);
     }
@@ -102,7 +103,7 @@ struct HeadlessGame {
         platform::Audio::shared().setRecording(true);
     }
 
-    platform::HeadlessBackend backend{540, 960};
+    platform::HeadlessBackend backend;
     platform::Scene scene;
     platform::FrameDriver driver;
 };
