@@ -32,7 +32,7 @@ for folder in tests/fixtures/maps/Maps/*/ fuzz/seeds/Maps/*/ build/assets/Maps/*
   done
 done
 # Slot and settings seeds: a new and a played game's saves, the smallest slot the reader takes, a
-# header alone, a settings file.
+# header alone, a settings file, and the stream of one map's state and of one party.
 saves="$dir/save-corpus"
 mkdir -p "$saves"
 cp tests/fixtures/saves/* fuzz/seeds/saves/* "$saves"/
