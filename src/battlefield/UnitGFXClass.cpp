@@ -253,14 +253,44 @@ void UnitGFXClass::SetQuestBlink(bool v) {
 }
 
 void UnitGFXClass::ShowChanceToHit(const std::string& text) {
-    if (Ptr_ChanceText) {
-        Ptr_ChanceText->text = text;
-        Ptr_ChanceText->enabled = true;
-    }
+    if (!Ptr_ChanceText) return;
+    Ptr_ChanceText->text = text;
+    Ptr_ChanceText->enabled = true;
+    if (!Ptr_ChancePlate) return;
+    // The plate takes the text's size with a margin, in the label's own units.
+    constexpr float PAD_X = 0.12f, PAD_Y = 0.02f;
+    const float scale = std::fabs(Ptr_ChanceText->object().worldScale().y);
+    const platform::Vector2 size = scale > 0.0f ? Ptr_ChanceText->worldSize() * (1.0f / scale) : platform::Vector2{};
+    Ptr_ChancePlate->object().setLocalScale(platform::Vector3(size.x + 2.0f * PAD_X, size.y + 2.0f * PAD_Y, 1.0f));
+    Ptr_ChancePlate->enabled = true;
 }
 
 void UnitGFXClass::HideChanceToHit() {
     if (Ptr_ChanceText) Ptr_ChanceText->enabled = false;
+    if (Ptr_ChancePlate) Ptr_ChancePlate->enabled = false;
+}
+
+bool UnitGFXClass::ChanceToHitShown() const { return Ptr_ChanceText && Ptr_ChanceText->enabled; }
+
+platform::Rect UnitGFXClass::ChanceToHitBounds() const {
+    if (Ptr_ChancePlate) return Ptr_ChancePlate->worldBounds();
+    if (!Ptr_ChanceText) return {};
+    const platform::Vector2 size = Ptr_ChanceText->worldSize();
+    const platform::Vector2 at = Ptr_ChanceText->object().worldPosition().xy();
+    return {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
+}
+
+void UnitGFXClass::SetChanceToHitCentre(platform::Vector2 world) {
+    if (Ptr_ChanceText) Ptr_ChanceText->object().setWorldPosition(platform::Vector3(world.x, world.y, 0.0f));
+}
+
+std::vector<platform::Rect> UnitGFXClass::BarBounds() const {
+    std::vector<platform::Rect> bars;
+    for (platform::Object* b : {HealthBarObj, EnergyBarObj}) {
+        const platform::SpriteRenderer* r = RendOf(b);
+        if (r && b->activeInHierarchy() && r->enabled) bars.push_back(r->worldBounds());
+    }
+    return bars;
 }
 
 void UnitGFXClass::SetSwordsBlink(bool v) {

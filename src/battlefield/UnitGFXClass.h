@@ -12,6 +12,7 @@
 #include "model/UnitGFXDirection.h"
 #include "platform/Color.h"
 #include "platform/Object.h"
+#include "platform/Rect.h"
 #include "platform/Sprite.h"
 #include "platform/Vec.h"
 #include "platform/WorldText.h"
@@ -65,6 +66,7 @@ public:
     platform::SpriteRenderer* Ptr_QuestRend = nullptr;
     platform::SpriteRenderer* Ptr_SwordsRend = nullptr;
     platform::WorldText* Ptr_ChanceText = nullptr;
+    platform::SpriteRenderer* Ptr_ChancePlate = nullptr;  // a dark plate under the text, sized to it
     platform::Object* Ptr_TriangleLeft = nullptr;
     platform::Object* Ptr_TriangleRight = nullptr;
 
@@ -105,10 +107,17 @@ public:
     void SetForCombat(UnitClass& u, platform::Color tricolor);
     void UpdateBars(UnitClass& Ptr_Unit);
     void UpdateBarsFake(int healthpercent);
-    // The hit chance a target shows over its head while the player picks whom to strike.
+    // The hit chance a target shows while the player picks whom to strike, on a plate of its own;
+    // the battle moves it off the bars of the units around (see ChanceLabels).
     void ShowChanceToHit(const std::string& text);
     void ShowChanceToHit() {}
     void HideChanceToHit();
+    bool ChanceToHitShown() const;
+    // World rectangle of the label's plate, and the world point its middle stands on.
+    platform::Rect ChanceToHitBounds() const;
+    void SetChanceToHitCentre(platform::Vector2 world);
+    // World rectangles of the health and energy bars while they are shown.
+    std::vector<platform::Rect> BarBounds() const;
 
     // Placement and drawing order.
     void SetParent(platform::Object* p);

@@ -1,5 +1,6 @@
 // What the acting unit can strike from a hex, the marks that show it, and the hit chance each
 // target shows on a player's turn.
+#include "battlefield/ChanceLabels.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/UnitGFXClass.h"
 #include "combat/CombatEngine.h"
@@ -57,6 +58,12 @@ void CombatEngine::HighLightValidTargets(const CombatUnitClass* Ptr_U, bool show
             gfx->SetSwordsBlink(true);
         }
     }
+    if (!labels) return;
+    std::vector<UnitGFXClass*> gfx;
+    for (const auto& u : Units) {
+        if (u && u->Ref_UnitGFX) gfx.push_back(u->Ref_UnitGFX.get());
+    }
+    PlaceChanceLabels(gfx);
 }
 
 bool CombatEngine::IsValidTarget(int x, int y) const { return IsValidHexInList(x, y, ValidTargets); }

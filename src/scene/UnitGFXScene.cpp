@@ -10,6 +10,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
 #include "scene/GameScene.h"
+#include "scene/SceneHelpers.h"
 #include "shell/GameEngine.h"
 
 namespace {
@@ -48,7 +49,8 @@ void Bar(platform::Scene& s, Object& unit, const char* name, float x, const char
 }
 
 // The sprite starts on the normal unit material, which colour cycles swap out and back.
-Object& MakeUnitGFX(platform::Scene& s, const std::string& name, const std::shared_ptr<platform::Material>& material) {
+Object& MakeUnitGFX(platform::Scene& s, const std::string& name, const std::shared_ptr<platform::Material>& material,
+                    const std::shared_ptr<platform::Sprite>& white) {
     Object& unit = s.create(name);
     UnitGFXClass& g = unit.add<UnitGFXClass>();
 
@@ -80,14 +82,22 @@ Object& MakeUnitGFX(platform::Scene& s, const std::string& name, const std::shar
     g.Ptr_QuestRend = &SpriteOn(quest, "Battle/QuestMarker", 30001);
     Object& swords = Child(s, "Swords", unit, Vector3(0.0f, 1.1f, 0.0f));
     g.Ptr_SwordsRend = &SpriteOn(swords, "Battle/CrossedSwords", 30001);
+    // The hit chance: pale text on a dark plate of its own size, over every unit and marker.
     Object& chance = Child(s, "ChanceToHit", unit, Vector3(0.0f, 1.6f, 0.0f));
     auto& chanceText = chance.add<platform::WorldText>();
     chanceText.fontSize = 20;
     chanceText.characterSize = 0.3f;
     chanceText.color = platform::Color(1.0f, 0.95f, 0.6f, 1.0f);
-    chanceText.setSorting("Sprites", 30002);
+    chanceText.setSorting("Sprites", 30003);
     chanceText.enabled = false;
     g.Ptr_ChanceText = &chanceText;
+    Object& plate = Child(s, "Plate", chance, Vector3(0.0f, 0.0f, 0.0f));
+    auto& plateSprite = plate.add<platform::SpriteRenderer>();
+    plateSprite.sprite = white;
+    plateSprite.color = platform::Color(0.13f, 0.09f, 0.07f, 0.85f);
+    plateSprite.setSorting("Sprites", 30002);
+    plateSprite.enabled = false;
+    g.Ptr_ChancePlate = &plateSprite;
     return unit;
 }
 
@@ -99,9 +109,11 @@ void BuildUnitGFX(platform::Scene& s, GameEngine& root) {
     MapUnitGFXEngine& registry = registryObj.add<MapUnitGFXEngine>();
     registry.MapUnits = &s.create("MapUnits", &registryObj);
     const std::shared_ptr<platform::Material> material = root.Ptr_UnitMaterial;
-    Object& tmpl = MakeUnitGFX(s, "UMapGFXObj", material);
-    tmpl.setBuilder(
-        [material](platform::Scene& scene, const Object& t) -> Object& { return MakeUnitGFX(scene, t.name(), material); });
+    const std::shared_ptr<platform::Sprite> white = scene::WhiteSprite();
+    Object& tmpl = MakeUnitGFX(s, "UMapGFXObj", material, white);
+    tmpl.setBuilder([material, white](platform::Scene& scene, const Object& t) -> Object& {
+        return MakeUnitGFX(scene, t.name(), material, white);
+    });
     tmpl.setParent(&registryObj, false);
     tmpl.setActive(false);
     registry.UMapGFXObj = &tmpl;
