@@ -155,16 +155,18 @@ void BuildButtons(platform::Scene& s, CombatEngine& combat, Object& window) {
     }
 }
 
+// Each page says only what its button does in this game.
 constexpr std::array<std::array<const char*, 2>, 9> TUTORIAL_PAGES = {{
-    {"WELCOME TO BATTLE", "Units act when their turn comes round.\nTap a lit hex to move, tap a foe to attack."},
-    {"INFO", "Look at any unit on the field:\nits health, energy, skills and effects."},
-    {"DEFEND", "Brace for blows until your next turn.\nA defending unit is harder to hurt."},
-    {"RUN", "Flee the fight. It costs a quarter\nof your gold, but keeps your party alive."},
-    {"OPTIONS", "Sound, music and the speed\nof the battle."},
-    {"AUTO", "Let the unit fight by itself.\nTap again to take it back."},
-    {"SPELL", "Cast a spell or use a skill:\npick it, then pick where it lands."},
-    {"ITEM", "Use something from the backpack:\nsalves, tonics and bombs."},
-    {"GOOD LUCK", "Now go and win.\nThe buttons light up on your turn."},
+    {"WELCOME TO BATTLE",
+     "Units act when their turn comes round.\nTap a lit hex to move there, then DONE.\nTap a foe under the swords to attack it."},
+    {"INFO", "Tap INFO, then any unit on the field,\nto see its skills, effects and gear."},
+    {"DEFEND", "End the turn braced: until its next turn\nthe unit takes less harm from blows."},
+    {"RUN", "Flee the fight, once you say yes.\nIt costs a quarter of your gold.\nThere is no running from a boss."},
+    {"OPTIONS", "Music and sound volume, the pad,\nthe frame rate, and QUIT to the menu."},
+    {"AUTO", "Let the AI make this unit's move,\nfor this turn only."},
+    {"SPELL", "Pick a spell and where it lands.\nDONE casts it; CANCEL goes back."},
+    {"ITEM", "Use something from the backpack:\na medkit, a canteen, a bomb or a scroll."},
+    {"GOOD LUCK", "Now go and win.\nThe buttons show on your units' turns."},
 }};
 
 void BuildTutorial(platform::Scene& s, CombatEngine& combat, MenuClass& menu) {
