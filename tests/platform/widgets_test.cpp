@@ -290,3 +290,33 @@ TEST(Fonts, SameSizeIsSharedAndLongUnusedSizesAreLetGo) {
     EXPECT_NE(Font::get("", 10), early);
     EXPECT_EQ(Font::get("NoSuchFont", 10), nullptr);
 }
+
+TEST_F(WidgetTest, BestFitShrinksALineToItsRectangleAndCutsWhatStillDoesNot) {
+    Object& o = scene.create("Name", cv);
+    o.add<RectTransform>(Vector2(120, 30));
+    auto& label = o.add<Label>();
+    label.fontSize = 28;
+    label.wrap = false;
+    label.alignment = TextAnchor::MiddleLeft;
+    const Rect r = o.get<RectTransform>()->canvasRect();
+
+    label.text = "Lake";
+    EXPECT_EQ(label.shownFontSize(), 28) << "a text that fits keeps its size";
+    label.text = "Before The Sheriff";
+    EXPECT_EQ(label.textRect().w, static_cast<float>(Font::get("", 28)->lineWidth(label.text))) << "without best fit it runs on";
+    label.bestFit = true;
+    label.minFontSize = 10;
+    const int fitted = label.shownFontSize();
+    EXPECT_LT(fitted, 28);
+    EXPECT_LE(Font::get("", fitted)->lineWidth(label.text), 120);
+    EXPECT_GT(Font::get("", fitted + 1)->lineWidth(label.text), 120) << "the largest size that fits";
+    const Rect box = label.textRect();
+    EXPECT_GE(box.x, r.x);
+    EXPECT_LE(box.xMax(), r.xMax());
+
+    label.text = std::string(60, 'W');
+    EXPECT_EQ(label.shownFontSize(), 10);
+    EXPECT_EQ(label.textRect(), label.textRect().intersect(r)) << "cut to the rectangle";
+    EXPECT_EQ(label.textRect().w, r.w);
+    frame();
+}
