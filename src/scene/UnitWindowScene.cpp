@@ -30,6 +30,14 @@ void BuildTop(platform::Scene& s, Object& frame, UnitWindow& w) {
                    Color(1.0f, 0.85f, 0.3f, 1.0f))
         .get<platform::Label>()->text = "LEVEL UP!";
     w.Ptr_LevelUP = &banner;
+    // A level-up has no done button: where it would stand, the banner says what the pick is.
+    Object& hint = scene::Widget(s, "PickHint", &banner, Vector2(0.0f, -322.0f - 412.0f), Vector2(470.0f, 78.0f));
+    scene::Sliced(hint, "UI/DarkPanel").raycastTarget = false;
+    scene::UwLabel(s, "Text", &hint, Vector2(0.0f, 13.0f), Vector2(450.0f, 34.0f), 24, TextAnchor::MiddleCenter,
+                   Color(1.0f, 0.85f, 0.3f, 1.0f))
+        .get<platform::Label>()->text = "PICK ONE SKILL TO RAISE";
+    scene::UwLabel(s, "Detail", &hint, Vector2(0.0f, -19.0f), Vector2(450.0f, 26.0f), 16, TextAnchor::MiddleCenter, PAPER)
+        .get<platform::Label>()->text = "ONE TAP ON ITS + CHOOSES IT";
 
     Object& portrait = scene::Widget(s, "PortraitBox", &frame, Vector2(-140.0f, 310.0f), Vector2(150.0f, 150.0f));
     scene::Sliced(portrait, "UI/TextBox").raycastTarget = false;
