@@ -52,7 +52,10 @@ void BuildChest(platform::Scene& s, Dialog_Window& d, Object& box) {
 
 void BuildChoices(platform::Scene& s, Dialog_Window& d, Object& box) {
     Object& panel = scene::Widget(s, "Ptr_ChoiceBox", &box, Vector2(0.0f, -70.0f), Vector2(500.0f, 240.0f));
-    d.Ptr_ChoiceDialog = &Label(s, "Ptr_ChoiceDialog", &panel, Vector2(0.0f, 95.0f), Vector2(480.0f, 44.0f), 17);
+    // The question stands on the first answer with a gap and grows upwards: up to three lines
+    // fit under the portrait.
+    d.Ptr_ChoiceDialog = &Label(s, "Ptr_ChoiceDialog", &panel, Vector2(0.0f, 110.0f), Vector2(480.0f, 66.0f), 17, PAPER,
+                                TextAnchor::LowerCenter);
     Object** options[] = {&d.Ptr_Option1, &d.Ptr_Option2, &d.Ptr_Option3, &d.Ptr_Option4};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Ptr_Option" + std::to_string(i + 1);

@@ -95,7 +95,8 @@ void BuildDialog(platform::Scene& s, Object& window, MenuClass& menu) {
     Object& box = scene::Widget(s, "Dialog_Box", &window, Vector2(0.0f, -REF_H / 2 + 170.0f), Vector2(500.0f, 220.0f));
     scene::Panel(box, PANEL_COLOR);
     Object& text = scene::Widget(s, "Ptr_TextObj", &box, Vector2(0.0f, 0.0f), Vector2(470.0f, 190.0f));
-    scene::Text(text, "", 18, Color::white(), platform::TextAnchor::UpperLeft);
+    // Centred, as the questions are.
+    scene::Text(text, "", 18, Color::white(), platform::TextAnchor::UpperCenter);
     auto* dialog = window.get<Dialog_Window>();
     dialog->Ptr_DialogBoxObj = &box;
     dialog->Ptr_TextObj = &text;
