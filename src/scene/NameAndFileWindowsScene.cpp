@@ -171,21 +171,42 @@ void BuildSettings(platform::Scene& s, Object& window) {
 
 constexpr int SAVE_SLOTS = 5;
 
+// A slot's name or time: one line that shrinks, and at its smallest is cut, to fit the slot, for
+// a damaged file's header holds anything.
+Object& SlotText(platform::Scene& s, const char* name, Object* parent, Vector2 pos, Vector2 size, const char* text,
+                 int fontSize, int smallest) {
+    Object& o = Caption(s, name, parent, pos, size, text, fontSize);
+    auto* label = o.get<platform::Label>();
+    label->wrap = false;
+    label->bestFit = true;
+    label->minFontSize = smallest;
+    return o;
+}
+
+// The global message shows in the middle of the screen: the slots leave a band free there, three
+// slots above it and two below, so no message covers a slot.
+constexpr float SLOT_H = 100.0f, SLOT_GAP = 12.0f, MESSAGE_BAND = 60.0f;
+
+float SlotY(int i) {
+    const float step = SLOT_H + SLOT_GAP, edge = MESSAGE_BAND / 2.0f + SLOT_H / 2.0f;
+    return i < 3 ? edge + static_cast<float>(2 - i) * step : -(edge + static_cast<float>(i - 3) * step);
+}
+
 void BuildSaves(platform::Scene& s, Object& window) {
     auto* w = window.get<SaveWindowClass>();
-    Object& panel = TitledPanel(s, window, 820.0f, "SAVED GAMES");
+    Object& panel = TitledPanel(s, window, 846.0f, "SAVED GAMES");
+    panel.setLocalPosition(platform::Vector3(0.0f, 22.0f, 0.0f));
     for (int i = 0; i < SAVE_SLOTS; ++i) {
-        const float y = 255.0f - 122.0f * static_cast<float>(i);
-        platform::Button& slot = Btn(s, ("Btn_Slot" + std::to_string(i + 1)).c_str(), &panel, Vector2(0.0f, y),
-                                     Vector2(460.0f, 108.0f), "", 20);
+        platform::Button& slot = Btn(s, ("Btn_Slot" + std::to_string(i + 1)).c_str(), &panel, Vector2(0.0f, SlotY(i) - 22.0f),
+                                     Vector2(460.0f, SLOT_H), "", 20);
         slot.addClickHandler([w, i] { w->ClickSlot(i); });
         Object& face = slot.object();
         Caption(s, "Number", &face, Vector2(-190.0f, 0.0f), Vector2(50.0f, 50.0f), std::to_string(i + 1).c_str(), 34,
                 platform::TextAnchor::MiddleCenter);
-        w->Ptr_Names.push_back(&Caption(s, "Name", &face, Vector2(30.0f, 18.0f), Vector2(360.0f, 40.0f), "-EMPTY-", 28));
-        w->Ptr_Times.push_back(&Caption(s, "Time", &face, Vector2(30.0f, -24.0f), Vector2(360.0f, 30.0f), "", 18));
+        w->Ptr_Names.push_back(&SlotText(s, "Name", &face, Vector2(30.0f, 18.0f), Vector2(360.0f, 40.0f), "-EMPTY-", 28, 14));
+        w->Ptr_Times.push_back(&SlotText(s, "Time", &face, Vector2(30.0f, -24.0f), Vector2(360.0f, 30.0f), "", 18, 10));
     }
-    platform::Button& exit = Btn(s, "Exit_Btn", &panel, Vector2(0.0f, -350.0f), Vector2(240.0f, 64.0f), "CLOSE", 26);
+    platform::Button& exit = Btn(s, "Exit_Btn", &panel, Vector2(0.0f, -330.0f - 22.0f), Vector2(240.0f, 64.0f), "CLOSE", 26);
     exit.addClickHandler([w] { w->Close(); });
     w->Exit_Btn = &exit.object();
 }

@@ -41,12 +41,30 @@ std::string Utf8OrReplacement(const std::string& in) {
     return out;
 }
 
+// Control characters (a line break among them) would break the slot's line: each shows as U+FFFD.
+std::string WithoutControls(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const bool c0 = c < 0x20 || c == 0x7F;
+        const bool c1 = c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c0 || c1) {
+            out += "\xEF\xBF\xBD";
+            i += c1 ? 1 : 0;
+        } else {
+            out += utf8[i];
+        }
+    }
+    return out;
+}
+
 std::string Listed(std::span<const std::uint8_t> field) {
     std::string text;
     for (std::uint8_t b : field) {
         if (b != 0) text += static_cast<char>(b);
     }
-    return Utf8OrReplacement(text);
+    return WithoutControls(Utf8OrReplacement(text));
 }
 
 }  // namespace
