@@ -56,10 +56,8 @@ bool asRectangle(const std::vector<SDL_Vertex>& v, const int* tri, int texW, int
     if (ul == ur || vt == vb) return false;
     flip = (ul > ur ? SDL_FLIP_HORIZONTAL : 0) | (vt > vb ? SDL_FLIP_VERTICAL : 0);
     src = {std::min(ul, ur), std::min(vt, vb), std::abs(ur - ul), std::abs(vb - vt)};
-    // Whole pixels, each edge rounded on its own: the copy truncates a fractional rectangle, and
-    // neighbouring quads would leave a pixel's gap between them.
-    const float l = std::round(x0), t = std::round(y0), r = std::round(x1), b = std::round(y1);
-    dst = {l, t, r - l, b - t};
+    // The corners already stand on whole pixels (see draw), so the copy's truncation loses nothing.
+    dst = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 
@@ -78,7 +76,10 @@ void MeshRenderer::draw(RenderContext& ctx) {
     for (std::size_t i = 0; i < m.vertices.size(); ++i) {
         Vector2 w = object().localToWorld(m.vertices[i].xy());
         Vector2 s = ctx.view.worldToScreen(w);
-        verts[i].position = {s.x, ctx.flipY(s.y)};
+        // Every corner on a whole pixel: quads that share an edge then meet without a gap at any
+        // position of the mesh, and no pixel's centre lies on a tile's edge, where a renderer
+        // may sample the neighbouring tile of the sheet.
+        verts[i].position = {std::round(s.x), std::round(ctx.flipY(s.y))};
         verts[i].color = col;
         verts[i].tex_coord = {m.uv[i].x, 1.0f - m.uv[i].y};
     }

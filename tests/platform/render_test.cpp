@@ -353,6 +353,49 @@ TEST_F(RenderTest, TileQuadsAtFractionalPixelsMeetWithoutAGap) {
         ASSERT_EQ(atScreen({left.x + static_cast<float>(px), left.y}), kRed) << px;
 }
 
+// Tile quads drawn as triangles, as every GPU draws them (the software renderer copies whole
+// texels instead): a grid of quads moved through fractional pixels on both axes leaves no pixel
+// between them uncovered.
+TEST_F(RenderTest, TileQuadsDrawnAsTrianglesMeetWithoutAGapAtEveryFractionalOffset) {
+    auto mat = Material::create("Tiles");
+    mat->mainTexture = solid(kRed, 12);
+    auto mesh = std::make_shared<Mesh>();
+    constexpr float w = 3.73f, h = 3.69f;  // some 75 pixels a cell, as on the map
+    for (int q = 0; q < 4; ++q) {
+        for (int r = 0; r < 3; ++r) {
+            const float x = static_cast<float>(q) * w, y = static_cast<float>(r) * h;
+            const int b = static_cast<int>(mesh->vertices.size());
+            // As the map's tile layers: bottom left, bottom right, top left, top right.
+            mesh->vertices.insert(mesh->vertices.end(), {{x, y, 0}, {x + w, y, 0}, {x, y + h, 0}, {x + w, y + h, 0}});
+            mesh->uv.insert(mesh->uv.end(), {{0.25f, 0.25f}, {0.5f, 0.25f}, {0.25f, 0.5f}, {0.5f, 0.5f}});
+            mesh->triangles.insert(mesh->triangles.end(), {b, b + 2, b + 1, b + 2, b + 3, b + 1});
+        }
+    }
+    Object& o = scene.create("tiles");
+    auto& mr = o.add<MeshRenderer>();
+    mr.mesh = mesh;
+    mr.material = mat;
+    frame();
+    RenderContext triangles;
+    triangles.renderer = backend.renderer();
+    triangles.view = Camera::main().view();
+    triangles.software = false;
+    for (int step = 0; step < 32; ++step) {
+        const Vector2 at(-7.0f + static_cast<float>(step) / 640.0f, -5.0f + static_cast<float>(step) * 0.7f / 640.0f);
+        o.setLocalPosition({at.x, at.y, 0.0f});
+        SDL_SetRenderDrawColor(triangles.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(triangles.renderer);
+        mr.draw(triangles);
+        SDL_RenderFlush(triangles.renderer);
+        const Vector2 corner = Camera::main().worldToScreen(at);
+        int gaps = 0;
+        for (int px = 1; px < static_cast<int>(4 * w * 20.0f) - 1; ++px)
+            for (int py = 1; py < static_cast<int>(3 * h * 20.0f) - 1; ++py)
+                gaps += atScreen({corner.x + static_cast<float>(px), corner.y + static_cast<float>(py)}) == kBlack ? 1 : 0;
+        EXPECT_EQ(gaps, 0) << "at " << step << "/32 of a pixel";
+    }
+}
+
 TEST_F(RenderTest, TileQuadsShowEveryTexelOfTheirCellAndTakeTheTint) {
     // A strip of four texels; two quads side by side, each showing one half of it.
     std::vector<Color32> strip = {{10, 0, 0, 255}, {20, 0, 0, 255}, {30, 0, 0, 255}, {40, 0, 0, 255}};
