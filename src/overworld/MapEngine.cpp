@@ -83,6 +83,7 @@ void MapEngine::LoadMap(int m, bool playmusic, bool visit, DVec2 playerstart) {
     SaveData->currentmap = m;
     MapClass& map = SaveData->Maps[static_cast<std::size_t>(m)];
     map.LoadFromTMX(m);
+    mapfailedtoload = !map.loaded();
     PartyClass& player = *SaveData->PlayerParty;
     player.SetMapPos(playerstart, true);
     if (playmusic) {
@@ -132,6 +133,7 @@ void MapEngine::LoadMap(int m, bool playmusic, bool visit, DVec2 playerstart) {
 }
 
 void MapEngine::CloseCurrentMap() {
+    mapfailedtoload = false;
     if (SaveData->currentmap <= 0) return;
     platform::Log::line("Closing map " + std::to_string(SaveData->currentmap));
     if (Ptr_MapUnitGFXEngine) Ptr_MapUnitGFXEngine->ClearAllUnitGFX();

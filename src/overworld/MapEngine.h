@@ -54,6 +54,8 @@ public:
     std::shared_ptr<SaveDataClass> SaveData;
     std::vector<ByteColor> LevelUpFlash;
     float dialog_cooldown_Timer = 0.0f;
+    // The map just entered could not be read: the player is told so once the screen has opened.
+    bool mapfailedtoload = false;
     // The outlaw of the bounty job; not saved, so loading a game keeps it.
     CriminalClass criminal;
 

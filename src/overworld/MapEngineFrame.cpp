@@ -22,6 +22,8 @@ constexpr float PAD_SPEED = 10.0f;  // tiles per second at a full push
 constexpr float KEY_SPEED = 5.0f;
 constexpr float SHALLOW_WATER = 0.75f;
 constexpr float DEEP_WATER = 0.5f;
+// The party bar's settings reach QUIT even on a map that is not there.
+constexpr const char* MAP_FAILED_TEXT = "THIS MAP COULD NOT BE LOADED.\nSWIPE UP THE PARTY BAR: SETTINGS, QUIT.";
 
 }  // namespace
 
@@ -45,6 +47,11 @@ void MapEngine::UpdateMapEngine(float time) {
         menu.SetConsoleEnabled(menu.Console_Is_Enabled, true);
     }
     if (EventEngine.HandleEvents(time)) return;
+    if (mapfailedtoload) {
+        // Said once, when the screen has opened on the black of a map that is not there.
+        mapfailedtoload = false;
+        GameEngine::Ptr_GameEngine->FlashText(MAP_FAILED_TEXT, platform::Vector2(0.0f, 0.0f), 20);
+    }
     dialog_cooldown_Timer = std::max(0.0f, dialog_cooldown_Timer - time);
     if (GameEngine::Ptr_CombatEngine->DoWaitingCombat()) return;
 
