@@ -105,6 +105,12 @@ BENCHMARK(BM_GetBestMoveTypical)->Unit(benchmark::kMillisecond);
 void BM_GetBestMoveWorst(benchmark::State& state) { Decide(state, 19, 14000); }
 BENCHMARK(BM_GetBestMoveWorst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The worst decision's caster on fields of every size, half the units a side: how a decision
+// grows with the units on the field.
+void BM_GetBestMoveFieldSize(benchmark::State& state) { Decide(state, static_cast<int>(state.range(0)) / 2, 14000); }
+BENCHMARK(BM_GetBestMoveFieldSize)->Unit(benchmark::kMillisecond)->ArgName("units")->Arg(2)->Arg(4)->Arg(8)->Arg(12)
+    ->Arg(16)->Arg(20)->Arg(38);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 // One decision of the AI: list every action the unit could take, carry each out on copies of the
 // field and score the outcome, then rank the list and pick.
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "battlefield/CombPathfindClass.h"
@@ -104,6 +102,7 @@ void CombatAIClass::SimulateCandidates(int unitindex, const CombatUnitClass& uni
     fieldnow = FieldNow();
     fieldnow.deciding = shortcuts.fieldonce;
     fieldnow.side = unit.alignment;
+    if (shortcuts.scratch) lookahead.Begin(Ptr_CombatEngine->Units, shortcuts.oneblock);
     for (CombatMoveClass& m : MoveList) {
         if (m.useless) {
             m.rating = -1;
@@ -115,11 +114,11 @@ void CombatAIClass::SimulateCandidates(int unitindex, const CombatUnitClass& uni
             ExecuteMove(true, m, unitindex);
         }
     }
+    lookahead.End();
     fieldnow = FieldNow();
 }
 
 CombatMoveClass CombatAIClass::GetBestMove(int unitindex, const std::shared_ptr<CombatUnitClass>& Ptr_Unit) {
-    const auto start = std::chrono::steady_clock::now();
     MoveList.clear();
     UnitTargets.clear();
     if (Ptr_CombatEngine == nullptr || !Ptr_Unit || !Ptr_Unit->Ptr_ShapeShift || GameEngine::Ptr_SkillLUT == nullptr) {
@@ -142,10 +141,7 @@ CombatMoveClass CombatAIClass::GetBestMove(int unitindex, const std::shared_ptr<
     PrintList(MoveList, unit);
 
     const int chosen = PickFromList();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    char took[48];
-    std::snprintf(took, sizeof took, " (decided in %.3f ms)", ms);
-    platform::Log::line("chosenmove = " + std::to_string(chosen) + took);
+    platform::Log::line("chosenmove = " + std::to_string(chosen));
     return MoveList[static_cast<std::size_t>(chosen)];
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/CombatMoveClass.h"
+#include "combat/LookAheadField.h"
 #include "model/Coords.h"
 #include "model/PartyAlignment.h"
 
@@ -38,6 +39,9 @@ public:
         bool figuresonce = true;
         // With fieldonce, a move is looked ahead with bodiless stand-ins for all but the mover.
         bool standins = true;
+        // One scratch field per decision: a candidate is carried out on it and only the units it
+        // can change are put back afterwards; the strengths and places of the others are known.
+        bool scratch = true;
     };
 
     CombatEngine* Ptr_CombatEngine = nullptr;
@@ -45,6 +49,8 @@ public:
     // The candidates of the last decision, best first.
     std::vector<CombatMoveClass> MoveList;
     std::vector<AIUnitTargets> UnitTargets;
+    // The field a decision's candidates are carried out on, with the scratch shortcut.
+    mutable LookAheadField lookahead;
 
     void Init(CombatEngine* Ptr_CE) { Ptr_CombatEngine = Ptr_CE; }
 
@@ -53,6 +59,16 @@ public:
     // Carries the move out: for real on the battle, or on copies when simulating. What the move
     // learns (ally struck, distance, scores) is written back into it.
     void ExecuteMove(bool simulation, CombatMoveClass& move, int unitindex);
+    // The move of the unit at unitindex of L carried out on L; false when L has no such unit.
+    bool CarryOut(bool simulation, CombatMoveClass& move, UnitList& L, int unitindex);
+
+    // --- looking ahead on the scratch field (CombatAILookAhead.cpp) ---
+    // Marks on the scratch field every copy the candidate can change: the mover, and each unit
+    // its attack, shot, spell or item reaches. An attacker first stands on the hex it strikes
+    // from, as the attack itself has it.
+    void TouchWhatItCanChange(const CombatMoveClass& move, int unitindex);
+    // The candidate carried out on the scratch field and scored; the field is then put back.
+    void LookAhead(CombatMoveClass& move, int unitindex);
     // A cast move aimed at (x, y), with its own copy of the cast; info is left as it was.
     CombatMoveClass Skill(const SpellInfoClass& info, int x, int y) const;
 
@@ -122,8 +138,16 @@ private:
         std::int64_t own = 0;
         std::int64_t other = 0;
         std::int64_t locations = 0;
+        // The side's locations on the scratch field as its copies were made.
+        bool copieslocationsknown = false;
+        std::int64_t copieslocations = 0;
+        // The engine's ValidMoves are the scratch mover's, as every simulated move leaves them.
+        bool crossingknown = false;
     };
     mutable FieldNow fieldnow;
+
+    // The scratch field when SimUnits is its list, else null.
+    LookAheadField* OnLookAhead(const UnitList& SimUnits) const;
 
     void ListCasts(const CombatUnitClass& unit, const SpellInfoClass& cast, int movetype);
 };

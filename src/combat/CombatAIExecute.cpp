@@ -34,6 +34,10 @@ void QueueWait(CombatEventSystem& events, float t) {
 
 void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass& move, int unitindex) {
     if (Ptr_CombatEngine == nullptr) return;
+    if (simulation && lookahead.Active()) {
+        LookAhead(move, unitindex);
+        return;
+    }
     CombatEngine& engine = *Ptr_CombatEngine;
     CombatEngine::UnitList copies;
     if (simulation && move.type == CombatMoveDefs::TYPE_MOVE && shortcuts.fieldonce && shortcuts.standins) {
@@ -53,7 +57,12 @@ void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass& move, int unit
         copies = engine.MakeCopyOfUnits(shortcuts.oneblock);
     }
     CombatEngine::UnitList& L = simulation ? copies : engine.Units;
-    if (unitindex < 0 || unitindex >= static_cast<int>(L.size()) || !L[static_cast<std::size_t>(unitindex)]) return;
+    if (CarryOut(simulation, move, L, unitindex) && simulation) ScoreSimulatedMove(move, L, unitindex);
+}
+
+bool CombatAIClass::CarryOut(bool simulation, CombatMoveClass& move, UnitList& L, int unitindex) {
+    CombatEngine& engine = *Ptr_CombatEngine;
+    if (unitindex < 0 || unitindex >= static_cast<int>(L.size()) || !L[static_cast<std::size_t>(unitindex)]) return false;
     const std::shared_ptr<CombatUnitClass> X = L[static_cast<std::size_t>(unitindex)];
 
     switch (move.type) {
@@ -87,5 +96,5 @@ void CombatAIClass::ExecuteMove(bool simulation, CombatMoveClass& move, int unit
         }
         default: break;
     }
-    if (simulation) ScoreSimulatedMove(move, L, unitindex);
+    return true;
 }

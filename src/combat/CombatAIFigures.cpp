@@ -26,12 +26,16 @@ int64_t MaxHealth(const CombatUnitClass& u) {
 
 bool Enemies(const CombatUnitClass& a, const CombatUnitClass& b) { return a.alignment != b.alignment; }
 
-// The expected damage of both hands of one trial exchange; neither side is changed.
-int64_t TrialDamage(CombatUnitClass& attacker, CombatUnitClass& defender) {
+// The expected damage of both hands of one trial exchange; neither side is changed but for its
+// refreshed statistics, which refreshed says are refreshed already.
+int64_t TrialDamage(CombatUnitClass& attacker, CombatUnitClass& defender, bool refreshed = false) {
     int64_t sum = 0;
     for (Hand hand : {Hand::right, Hand::left}) {
-        const auto r = attacker.AttackWithHand(false, 100, true, false, hand, 1, attacker.hex, attacker, defender,
-                                               CombatUnitClass::AttackBonusClass{});
+        const CombatUnitClass::AttackBonusClass none;
+        const auto r = refreshed ? attacker.AttackWithHandRefreshed(false, 100, true, false, hand, 1, attacker.hex,
+                                                                    attacker, defender, none)
+                                 : attacker.AttackWithHand(false, 100, true, false, hand, 1, attacker.hex, attacker,
+                                                           defender, none);
         if (r.successfull) sum += r.damage;
     }
     return sum;
@@ -163,10 +167,19 @@ void CombatAIClass::GetAllFigures(const UnitList& units) {
     const std::size_t n = units.size();
     std::vector<int64_t> blows(n * n, 0);
     std::vector<SpellThreat> spells(n * n);
+    auto foes = [&](std::size_t a, std::size_t d) { return a != d && units[a] && units[d] && !Skipped(units[a], *units[d]); };
+    // Every unit with a foe refreshes its statistics once: a trial blow would refresh both
+    // bodies again each time and change nothing more.
+    for (std::size_t a = 0; a < n; ++a) {
+        for (std::size_t d = 0; d < n; ++d) {
+            if (!foes(a, d)) continue;
+            units[a]->RefreshUnitStats();
+            break;
+        }
+    }
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t d = 0; d < n; ++d)
-            if (a != d && units[a] && units[d] && !Skipped(units[a], *units[d]))
-                blows[a * n + d] = TrialDamage(*units[a], *units[d]);
+            if (foes(a, d)) blows[a * n + d] = TrialDamage(*units[a], *units[d], true);
     for (std::size_t a = 0; a < n; ++a) {
         if (!units[a] || !units[a]->Ptr_ShapeShift || GameEngine::Ptr_SkillLUT == nullptr) continue;
         const std::vector<SpellInfoClass> casts = DamageCasts(*units[a]);

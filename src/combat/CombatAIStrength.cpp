@@ -8,6 +8,7 @@
 #include "combat/CombatAIClass.h"
 #include "combat/CombatEngine.h"
 #include "combat/CombatUnitClass.h"
+#include "combat/LookAheadField.h"
 #include "tables/SkillLUTClass.h"
 
 namespace {
@@ -38,11 +39,15 @@ struct Averages {
     int64_t other = 0;
 };
 
-Averages StrengthAverages(PartyAlignment alignment, const CombatAIClass::UnitList& units) {
+// With field, units is its list: a copy the candidate could not change has the strength it was
+// made with.
+Averages StrengthAverages(PartyAlignment alignment, const CombatAIClass::UnitList& units,
+                          LookAheadField* field = nullptr) {
     int64_t own = 0, other = 0, nown = 0, nother = 0;
-    for (const auto& u : units) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto& u = units[i];
         if (!u) continue;
-        const int s = u->GetCurrentStrength();
+        const int s = field && !field->Touched(i) && i < field->Made() ? field->StrengthAsMade(i) : u->GetCurrentStrength();
         if (u->alignment == alignment) {
             own += s;
             ++nown;
@@ -99,6 +104,10 @@ int CombatUnitClass::GetCurrentStrength() {
     return Clamp(v / 100);
 }
 
+LookAheadField* CombatAIClass::OnLookAhead(const UnitList& SimUnits) const {
+    return lookahead.Active() && &SimUnits == &lookahead.Units() ? &lookahead : nullptr;
+}
+
 int CombatAIClass::AssessBattleFieldStrength(PartyAlignment alignment, const UnitList& SimUnits, bool hitsally) const {
     // The real field does not change while a decision looks ahead, and its strengths' refreshes
     // change nothing after the first.
@@ -114,7 +123,7 @@ int CombatAIClass::AssessBattleFieldStrength(PartyAlignment alignment, const Uni
             now.strengthknown = true;
         }
     }
-    Averages after = StrengthAverages(alignment, SimUnits);
+    Averages after = StrengthAverages(alignment, SimUnits, OnLookAhead(SimUnits));
     if (hitsally) after.own /= 2;
     const int64_t own = AtLeast1(after.own);
     const int64_t shareafter = own * 1000 / (own + AtLeast1(after.other));
@@ -151,7 +160,18 @@ int CombatAIClass::AssessBattleFieldPositions(PartyAlignment alignment, const Un
             now.locationsknown = true;
         }
     }
-    const int64_t after = SideLocations(alignment, SimUnits);
+    int64_t after = 0;
+    const LookAheadField* field = OnLookAhead(SimUnits);
+    if (field && field->StandsAsMade() && now.side == alignment) {
+        // Nobody moved: the copies stand as they were made.
+        if (!now.copieslocationsknown) {
+            now.copieslocations = SideLocations(alignment, SimUnits);
+            now.copieslocationsknown = true;
+        }
+        after = now.copieslocations;
+    } else {
+        after = SideLocations(alignment, SimUnits);
+    }
     return Clamp(AtLeast1(after) * 10000 / AtLeast1(before));
 }
 

@@ -3,6 +3,7 @@
 // shape change gave it another), its side, hex, initiative and its sprite on the battlefield.
 // Default-constructible: a bare unit has no body and no graphic, and every operation that shows
 // it then does nothing.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -140,6 +141,8 @@ public:
     // --- initiative, moving, defending, shape and kills (CombatUnitRules.cpp) ---
     void AdvanceInitiative();
     void MoveToHex(bool simulation, Coords newhex, float speedmod, CombatEngine& Ptr_CombatEngine);
+    // MoveToHex once the engine's ValidMoves hold this unit's crossing hexes.
+    void WalkToHex(bool simulation, Coords newhex, float speedmod, CombatEngine& engine);
     void Defend(bool simulation, float speedmod, CombatEngine& Ptr_CombatEngine);
     void RevertForm();
     void GetExpBonusForKillingUnit(const CombatUnitClass& killedunit);
@@ -168,8 +171,27 @@ public:
     AttackResultClass AttackWithHand(bool effectunit, int simpercentfilter, bool simulation, bool cancounter,
                                      UnitClass::Hand hand, int distance, Coords fromhex, CombatUnitClass& attacker,
                                      CombatUnitClass& defender, const AttackBonusClass& bonus);
+    // The same blow between bodies whose statistics are refreshed already: the AI's figures
+    // refresh each body once, not once for every trial blow.
+    AttackResultClass AttackWithHandRefreshed(bool effectunit, int simpercentfilter, bool simulation, bool cancounter,
+                                              UnitClass::Hand hand, int distance, Coords fromhex,
+                                              CombatUnitClass& attacker, CombatUnitClass& defender,
+                                              const AttackBonusClass& bonus);
     // A rifle, shotgun or artillery shot at every unit its pattern reaches.
     bool AttackWithMultiHit(bool simulation, Coords fromhex, Coords targethex, const UnitList& Ptr_UnitList);
+    // The gun a multi-hit shot fires from fromhex at targethex and the hexes it strikes, in order.
+    class GunShotHexes {
+    public:
+        int gunskill = 0;
+        UnitClass::Hand gunhand = UnitClass::Hand::none;
+        std::vector<Coords> hexes;
+    };
+    GunShotHexes AimMultiHit(Coords fromhex, Coords targethex, const UnitList& Ptr_UnitList) const;
+    // Whether the body's weapon attack is a rifle, shotgun or artillery shot.
+    bool FiresMultiHitGun() const;
+    // Every hex the weapon attack from fromhex at targethex strikes: the target's own, or all that
+    // a gun's shot reaches.
+    std::vector<Coords> HexesAttackStrikes(Coords fromhex, Coords targethex, const UnitList& Ptr_UnitList) const;
     void AttackSetup(Coords fromhex, const std::shared_ptr<CombatUnitClass>& Ptr_Target);
 
     // --- training by fighting (CombatTraining.cpp): the party member behind unit learns ---
@@ -182,12 +204,21 @@ public:
     // A copy for the AI's look-ahead. In one block its skill records share one allocation and its
     // empty slots are the body's own; false makes each record apart, as a check of that.
     std::shared_ptr<CombatUnitClass> GetCopyOfUnit(bool oneblock = true) const;
+    using SkillBlock = std::array<SkillClass, UnitClass::SKILL_COUNT>;
+    // Makes c, on body, the copy GetCopyOfUnit would make, reusing what c and body already hold:
+    // whatever a look-ahead left on an earlier copy is gone. Missing skill records come from
+    // block when there is one.
+    void CopyOnto(CombatUnitClass& c, const std::shared_ptr<UnitClass>& body,
+                  const std::shared_ptr<SkillBlock>& block) const;
     // A bodiless copy of where the unit stands, its side, stance and figures: all that the
     // look-ahead of another unit's move reads of it.
     std::shared_ptr<CombatUnitClass> GetStandInOfUnit() const;
     void PrintUnitInfo(const SkillLUTClass& Ptr_SkillLUT) const;
 
 private:
+    // The stand-in's fields onto c; everything else of c back to a new unit's.
+    void StandInOnto(CombatUnitClass& c) const;
+
     platform::Handle<platform::Object> UnitGFX;
     bool is_simulation = false;
 };

@@ -30,8 +30,11 @@ constexpr float DEFEND_TIME = 0.5f;
 }  // namespace
 
 void CombatUnitClass::MoveToHex(bool simulation, Coords newhex, float speedmod, CombatEngine& Ptr_CombatEngine) {
-    CombatEngine& engine = Ptr_CombatEngine;
-    engine.SetValidCrossingHexes(*this);
+    Ptr_CombatEngine.SetValidCrossingHexes(*this);
+    WalkToHex(simulation, newhex, speedmod, Ptr_CombatEngine);
+}
+
+void CombatUnitClass::WalkToHex(bool simulation, Coords newhex, float speedmod, CombatEngine& engine) {
     if (!engine.Pathfind ||
         engine.Pathfind->FindPath(hex.x, hex.y, newhex.x, newhex.y, false, true, false, engine) < 0)
         return;

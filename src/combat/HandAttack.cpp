@@ -47,9 +47,19 @@ CombatUnitClass::AttackResultClass CombatUnitClass::AttackWithHand(bool effectun
                                                                    CombatUnitClass& attacker,
                                                                    CombatUnitClass& defender,
                                                                    const AttackBonusClass& bonus) {
-    AttackResultClass result;
     attacker.RefreshUnitStats();
     defender.RefreshUnitStats();
+    return AttackWithHandRefreshed(effectunit, simpercentfilter, simulation, cancounter, hand, distance, fromhex,
+                                   attacker, defender, bonus);
+}
+
+CombatUnitClass::AttackResultClass CombatUnitClass::AttackWithHandRefreshed(bool effectunit, int simpercentfilter,
+                                                                            bool simulation, bool cancounter, Hand hand,
+                                                                            int distance, Coords fromhex,
+                                                                            CombatUnitClass& attacker,
+                                                                            CombatUnitClass& defender,
+                                                                            const AttackBonusClass& bonus) {
+    AttackResultClass result;
     if (!attacker.Ptr_ShapeShift || !defender.Ptr_ShapeShift) return result;
     UnitClass& A = *attacker.Ptr_ShapeShift;
     UnitClass& D = *defender.Ptr_ShapeShift;

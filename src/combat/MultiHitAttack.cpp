@@ -23,9 +23,9 @@ constexpr int ARTILLERY_AREA = 200;
 constexpr float SHOT_PAUSE = 0.2f;
 
 // Made once per shot: no list of the shot may hold the hex it is fired from or the shooter's own.
-class GunShot {
+class GunFilters {
 public:
-    GunShot(Coords fromhex, const CombatUnitClass& shooter) : fromhex(fromhex), shooter(shooter) {}
+    GunFilters(Coords fromhex, const CombatUnitClass& shooter) : fromhex(fromhex), shooter(shooter) {}
     bool IsFromHex(const Coords& h) const { return h.SameCell(fromhex); }
     bool IsShooterHex(const Coords& h) const { return h.SameCell(shooter.hex); }
     void RemoveShooter(std::vector<Coords>& hexes) const {
@@ -48,36 +48,34 @@ float Wrap(float a) {
 
 }  // namespace
 
-bool CombatUnitClass::AttackWithMultiHit(bool simulation, Coords fromhex, Coords targethex,
-                                         const UnitList& Ptr_UnitList) {
-    if (!Ptr_ShapeShift) return false;
+CombatUnitClass::GunShotHexes CombatUnitClass::AimMultiHit(Coords fromhex, Coords targethex,
+                                                            const UnitList& Ptr_UnitList) const {
+    GunShotHexes shot;
+    CombatEngine* engine = GameEngine::Ptr_CombatEngine;
+    CombatGridClass* grid = engine ? engine->Grid : nullptr;
+    if (!Ptr_ShapeShift || grid == nullptr) return shot;
     const UnitClass& body = *Ptr_ShapeShift;
-    int gunskill = 0;
-    Hand gunhand = Hand::none;
     // The right hand's gun wins when both hands hold one.
     for (Hand h : {Hand::left, Hand::right}) {
         switch (body.GetWeaponAttackType(h)) {
-            case AT::Artillery: gunskill = S::ATTACK_ARTILLERY; gunhand = h; break;
-            case AT::Shotgun: gunskill = S::ATTACK_SHOTGUN; gunhand = h; break;
-            case AT::Rifle: gunskill = S::ATTACK_RIFLE; gunhand = h; break;
+            case AT::Artillery: shot.gunskill = S::ATTACK_ARTILLERY; shot.gunhand = h; break;
+            case AT::Shotgun: shot.gunskill = S::ATTACK_SHOTGUN; shot.gunhand = h; break;
+            case AT::Rifle: shot.gunskill = S::ATTACK_RIFLE; shot.gunhand = h; break;
             default: break;
         }
     }
-    CombatEngine* engine = GameEngine::Ptr_CombatEngine;
-    CombatGridClass* grid = engine ? engine->Grid : nullptr;
-    if (grid == nullptr) return false;
 
-    const GunShot shot(fromhex, *this);
-    std::vector<Coords> hexes;
-    if (gunskill == S::ATTACK_ARTILLERY) {
+    const GunFilters filters(fromhex, *this);
+    std::vector<Coords>& hexes = shot.hexes;
+    if (shot.gunskill == S::ATTACK_ARTILLERY) {
         // The aimed hex leads and is found again in the blast: its unit is struck twice.
         std::vector<Coords> area = grid->FindHexesForRange(targethex.x, targethex.y, ARTILLERY_AREA, false, false,
                                                            PartyAlignment::none, false, false, false);
-        shot.RemoveShooter(area);
+        filters.RemoveShooter(area);
         hexes.push_back(Coords(targethex.x, targethex.y));
         for (const Coords& h : area)
             if (HoldsUnit(h, Ptr_UnitList)) hexes.push_back(Coords(h.x, h.y));
-    } else if (gunskill == S::ATTACK_SHOTGUN) {
+    } else if (shot.gunskill == S::ATTACK_SHOTGUN) {
         const float a = grid->GetAngleBetween2Hexes(fromhex, targethex);
         std::vector<Coords> ends{targethex};
         for (float turn : {90.0f, -90.0f}) {
@@ -86,7 +84,7 @@ bool CombatUnitClass::AttackWithMultiHit(bool simulation, Coords fromhex, Coords
         }
         for (const Coords& end : ends) {
             std::vector<Coords> ray = grid->GetHexLine(fromhex, end);
-            shot.RemoveShooter(ray);
+            filters.RemoveShooter(ray);
             for (const Coords& h : ray) {
                 if (grid->CheckForObjectBlock(h.x, h.y)) continue;
                 if (HoldsUnit(h, Ptr_UnitList)) {
@@ -96,18 +94,32 @@ bool CombatUnitClass::AttackWithMultiHit(bool simulation, Coords fromhex, Coords
             }
         }
         Coords::RemoveDuplicates(hexes);
-    } else if (gunskill == S::ATTACK_RIFLE) {
-        const ItemSlotClass& gun = body.HandSlot(gunhand);
+    } else if (shot.gunskill == S::ATTACK_RIFLE) {
+        const ItemSlotClass& gun = body.HandSlot(shot.gunhand);
         const int reach = gun.IsEmpty() ? 0 : gun.item->range;
         // The bullet flies on past the target to the gun's range and through every unit.
         std::vector<Coords> line = grid->ContinueHexLine(grid->GetHexLine(fromhex, targethex), reach + 1);
-        shot.RemoveShooter(line);
+        filters.RemoveShooter(line);
         for (const Coords& h : line)
             if (!grid->CheckForObjectBlock(h.x, h.y) && HoldsUnit(h, Ptr_UnitList)) hexes.push_back(Coords(h.x, h.y));
         Coords::RemoveDuplicates(hexes);
     } else {
         hexes.push_back(Coords(targethex.x, targethex.y));
     }
+    return shot;
+}
+
+bool CombatUnitClass::AttackWithMultiHit(bool simulation, Coords fromhex, Coords targethex,
+                                         const UnitList& Ptr_UnitList) {
+    if (!Ptr_ShapeShift) return false;
+    const UnitClass& body = *Ptr_ShapeShift;
+    CombatEngine* engine = GameEngine::Ptr_CombatEngine;
+    CombatGridClass* grid = engine ? engine->Grid : nullptr;
+    if (grid == nullptr) return false;
+    const GunShotHexes shot = AimMultiHit(fromhex, targethex, Ptr_UnitList);
+    const int gunskill = shot.gunskill;
+    const Hand gunhand = shot.gunhand;
+    const std::vector<Coords>& hexes = shot.hexes;
 
     bool hitsally = false;
     for (const Coords& h : hexes)

@@ -45,6 +45,17 @@ struct Blow {
 
 }  // namespace
 
+bool CombatUnitClass::FiresMultiHitGun() const {
+    return Ptr_ShapeShift && (IsMultiHitGun(Ptr_ShapeShift->GetWeaponAttackType(Hand::right)) ||
+                              IsMultiHitGun(Ptr_ShapeShift->GetWeaponAttackType(Hand::left)));
+}
+
+std::vector<Coords> CombatUnitClass::HexesAttackStrikes(Coords fromhex, Coords targethex,
+                                                        const UnitList& Ptr_UnitList) const {
+    if (FiresMultiHitGun()) return AimMultiHit(fromhex, targethex, Ptr_UnitList).hexes;
+    return {Coords(targethex.x, targethex.y)};
+}
+
 bool CombatUnitClass::AttackWithWeapon(bool simulation, Coords fromhex, Coords targethex,
                                        const UnitList& Ptr_UnitList) {
     std::shared_ptr<CombatUnitClass> defender;
@@ -55,9 +66,7 @@ bool CombatUnitClass::AttackWithWeapon(bool simulation, Coords fromhex, Coords t
         }
     }
     if (!defender || !Ptr_ShapeShift) return false;
-    if (IsMultiHitGun(Ptr_ShapeShift->GetWeaponAttackType(Hand::right)) ||
-        IsMultiHitGun(Ptr_ShapeShift->GetWeaponAttackType(Hand::left)))
-        return AttackWithMultiHit(simulation, fromhex, targethex, Ptr_UnitList);
+    if (FiresMultiHitGun()) return AttackWithMultiHit(simulation, fromhex, targethex, Ptr_UnitList);
 
     CombatUnitClass& D = *defender;
     const int distance = GetDistanceBetween2Units(fromhex, D.hex);

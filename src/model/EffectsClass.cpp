@@ -52,7 +52,13 @@ const EffectsClass::Effect* EffectsClass::slot(int e) const {
     return &(*EffectList)[static_cast<std::size_t>(e)];
 }
 
-void EffectsClass::Init() { EffectList.emplace(MAX_EFFECTS); }
+void EffectsClass::Init() {
+    // A list already there is cleared in place: the AI's look-ahead re-copies effects often.
+    if (EffectList)
+        EffectList->assign(MAX_EFFECTS, Effect{});
+    else
+        EffectList.emplace(MAX_EFFECTS);
+}
 
 void EffectsClass::Reset(bool clearshapeshift) {
     if (!EffectList) return;

@@ -144,6 +144,27 @@ inline void SummonerAndBear(Field& f) {
     SetSkill(friendly, S::DEFENSE, 300);
 }
 
+// A gunner of the given kind near the top, foes down its column and beside it, and a friend
+// beside the column: one shot strikes several units, some shots its own side's too.
+inline void Gunner(Field& f, ItemClass::Types type, ItemClass::AttackTypes gun) {
+    auto me = Put(f, 3, 0, PartyAlignment::enemy, "Gunner");
+    SetSkill(me, S::MOBILITY, 200);
+    auto slot = std::make_shared<ItemSlotClass>();
+    slot->item = std::make_unique<ItemClass>();
+    slot->item->type = type;
+    slot->item->attacktype = gun;
+    slot->item->damage = 60;
+    slot->item->accuracy = 80;
+    slot->item->range = 6;
+    slot->number = 1;
+    me->Ptr_ShapeShift->RHand = slot;
+    Put(f, 3, 2, PartyAlignment::ally);
+    Put(f, 3, 4, PartyAlignment::ally);
+    Put(f, 2, 4, PartyAlignment::ally);
+    Put(f, 4, 2, PartyAlignment::enemy, "Friend");
+    Put(f, 4, 5, PartyAlignment::ally);
+}
+
 // --- the benchmark's battles on the full 13 x 12 grid ---
 
 // perside units a side, the deciding unit a caster whose fire, ice and lightning are at

@@ -57,7 +57,9 @@ TEST_F(DecisionTest, AUnitThatCanDoNothingElseDefends) {
     EXPECT_THAT(Types(), ElementsAre(M::TYPE_DEFEND));
     EXPECT_TRUE(log.contains("GetBestMove for Hemmed x = 3 y = 3 health = 1000"));
     EXPECT_TRUE(log.contains("0. Hemmed at x/3 y/3 DEFEND  RATING = 1 POSITIONING = 1"));
-    EXPECT_TRUE(log.contains("chosenmove = 0 (decided in "));
+    // The pick's line has nothing after the index.
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back(), "chosenmove = 0");
 }
 
 TEST_F(DecisionTest, CandidatesComeAsDefendMovesAttacksFromHereAndFromThereThenSpellsThenItems) {

@@ -20,6 +20,7 @@
 #include "combat/CombatEventSystem.h"
 #include "combat/CombatMoveClass.h"
 #include "model/SpellInfoClass.h"
+#include "platform/nrbf/Nrbf.h"
 
 namespace {
 
@@ -31,16 +32,18 @@ public:
     bool keptsteps;
     bool figuresonce;
     bool standins;
+    bool scratch;
 };
 
-constexpr Shortcuts kPlain{"none", false, false, false, false, false};
+constexpr Shortcuts kPlain{"none", false, false, false, false, false, false};
 constexpr Shortcuts kEach[] = {
-    {"the field judged once", true, false, false, false, false},
-    {"stand-ins for a move", true, false, false, false, true},
-    {"copies in one block", false, true, false, false, false},
-    {"kept line steps", false, false, true, false, false},
-    {"figures at once", false, false, false, true, false},
-    {"all", true, true, true, true, true},
+    {"the field judged once", true, false, false, false, false, false},
+    {"stand-ins for a move", true, false, false, false, true, false},
+    {"copies in one block", false, true, false, false, false, false},
+    {"kept line steps", false, false, true, false, false, false},
+    {"figures at once", false, false, false, true, false, false},
+    {"one scratch field", false, false, false, false, false, true},
+    {"all", true, true, true, true, true, true},
 };
 
 // Everything a decision shows: each unit's figures, each candidate in its final order, the pick, the log and the
@@ -65,12 +68,6 @@ std::string Describe(const CombatMoveClass& m) {
     return line;
 }
 
-// The decision's time is the one line part allowed to differ.
-std::string WithoutTime(std::string line) {
-    const auto at = line.find(" (decided in ");
-    return at == std::string::npos ? line : line.substr(0, at);
-}
-
 using Builder = std::function<void(aifields::Field&)>;
 
 class Battle {
@@ -88,6 +85,11 @@ const Battle kBattles[] = {
     {"every kind of candidate", 7, 7, [](aifields::Field& f) { aifields::EveryKindOfCandidate(f); }},
     {"wounded foe", 7, 7, [](aifields::Field& f) { aifields::WoundedFoe(f); }},
     {"summoner and bear", 7, 7, aifields::SummonerAndBear},
+    {"rifleman", 7, 7, [](aifields::Field& f) { aifields::Gunner(f, ItemClass::Types::Rifle, ItemClass::AttackTypes::Rifle); }},
+    {"shotgunner", 7, 7,
+     [](aifields::Field& f) { aifields::Gunner(f, ItemClass::Types::Shotgun, ItemClass::AttackTypes::Shotgun); }},
+    {"artillerist", 7, 7,
+     [](aifields::Field& f) { aifields::Gunner(f, ItemClass::Types::Artillery, ItemClass::AttackTypes::Artillery); }},
     {"five against five", 13, 12, [](aifields::Field& f) { aifields::Lines(f, 5, 300); }},
     {"full field", 13, 12, [](aifields::Field& f) { aifields::Lines(f, 19, 14000); }},
 };
@@ -132,6 +134,7 @@ Outcome Decide(CombatEngine& engine, int unit, const Scratch& before, const Shor
     ai.shortcuts.oneblock = with.oneblock;
     ai.shortcuts.figuresonce = with.figuresonce;
     ai.shortcuts.standins = with.standins;
+    ai.shortcuts.scratch = with.scratch;
     engine.Grid->KeepSteps = with.keptsteps;
     platform::Log::Capture lines;
     Outcome o;
@@ -143,7 +146,7 @@ Outcome Decide(CombatEngine& engine, int unit, const Scratch& before, const Shor
                             std::to_string(d.physicaldamage) + " " + std::to_string(d.magicaldamage) + " " +
                             std::to_string(d.physicalrange) + " " + std::to_string(d.magicalrange));
     }
-    for (const std::string& l : lines.lines()) o.log.push_back(WithoutTime(l));
+    o.log = lines.lines();
     o.nextdraw = platform::Random::shared().range(0, 1 << 30);
     return o;
 }
@@ -167,10 +170,9 @@ void ExpectSameChoices(CombatEngine& engine, int unit, const std::string& where)
     engine.Grid->KeepSteps = true;
 }
 
-class ShortcutTest : public GridTest, public SpellUnits, public ::testing::WithParamInterface<Battle> {
+class BattleTest : public GridTest, public SpellUnits {
 protected:
-    void SetUp() override {
-        const Battle& b = GetParam();
+    void Enter(const Battle& b) {
         Build(b.width, b.height);
         engine.Grid = grid;
         engine.Pathfind->InitPathFindingNodes(b.width, b.height);
@@ -180,12 +182,119 @@ protected:
     }
 };
 
+class ShortcutTest : public BattleTest, public ::testing::WithParamInterface<Battle> {
+protected:
+    void SetUp() override { Enter(GetParam()); }
+};
+
 TEST_P(ShortcutTest, EveryShortcutChoosesAsThePlainLookAhead) {
     // A few seeds: summons, borrowed bodies and the pick draw from the shared source.
     for (std::uint64_t seed : {1u, 7u, 1234u}) {
         platform::Random::shared().seed(seed);
         ExpectSameChoices(engine, 0, "seed " + std::to_string(seed));
     }
+}
+
+// A copy's whole state: its fields, its body's bytes as saved and which body it is.
+std::string StateOf(const CombatUnitClass& c) {
+    std::string s = std::to_string(c.initiative) + " " + std::to_string(static_cast<int>(c.alignment)) + " " +
+                    std::to_string(c.hex.x) + "," + std::to_string(c.hex.y) + " " + std::to_string(c.isdefending) +
+                    std::to_string(c.is_summoned) + " " + std::to_string(c.summonedunitcount) + " " +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(c.Ptr_ShapeShift.get())) + " ";
+    if (c.Ptr_ShapeShift) {
+        const auto bytes = platform::nrbf::write(*c.Ptr_ShapeShift);
+        s.append(bytes.begin(), bytes.end());
+    }
+    return s;
+}
+
+// The scratch field puts back only the copies marked before a candidate: every copy a candidate
+// changes when carried out on new copies of the field must be among them.
+TEST_P(ShortcutTest, EveryUnitACandidateChangesIsMarkedBeforeItIsCarriedOut) {
+    CombatAIClass ai;
+    ai.Init(&engine);
+    const auto me = engine.Units[0];
+    ai.JudgeField(*me);
+    ai.ListCandidates(me);
+    ai.MarkUselessFills(me->hex);
+    ASSERT_FALSE(ai.MoveList.empty());
+    for (const CombatMoveClass& listed : ai.MoveList) {
+        if (listed.useless) continue;
+        SCOPED_TRACE(Describe(listed));
+        CombatMoveClass m = listed;
+        CombatEngine::UnitList copies = engine.MakeCopyOfUnits();
+        std::vector<std::string> before;
+        for (const auto& c : copies) before.push_back(StateOf(*c));
+        ai.CarryOut(true, m, copies, 0);
+
+        ai.lookahead.Begin(engine.Units, true);
+        ai.TouchWhatItCanChange(listed, 0);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (StateOf(*copies[i]) != before[i]) {
+                EXPECT_TRUE(ai.lookahead.Touched(i)) << "unit " << i << " changed";
+            }
+        }
+        ai.lookahead.End();
+    }
+}
+
+// With a unit left out of the marks, the look-ahead scores otherwise than the plain one, so the
+// comparison above catches it: a struck foe keeps its wounds on the scratch field, and its
+// strength counts as it was copied.
+class UnmarkedTest : public BattleTest {
+protected:
+    void SetUp() override {
+        Enter(*std::find_if(std::begin(kBattles), std::end(kBattles),
+                            [](const Battle& b) { return std::string(b.name) == "rifleman"; }));
+    }
+};
+
+TEST_F(UnmarkedTest, AStruckUnitLeftUnmarkedGivesAnotherScore) {
+    CombatAIClass ai;
+    ai.Init(&engine);
+    const auto me = engine.Units[0];
+    ai.JudgeField(*me);
+    ai.ListCandidates(me);
+    // The units a candidate carried out on the list hurt.
+    auto hurt = [&](const CombatEngine::UnitList& list) {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; i < engine.Units.size(); ++i)
+            if (list[i]->Ptr_ShapeShift->SkillCurrent(S::HEALTH) < engine.Units[i]->Ptr_ShapeShift->SkillCurrent(S::HEALTH))
+                out.push_back(i);
+        return out;
+    };
+    // A shot through two foes that spares the rifleman's friend.
+    const auto shot = std::find_if(ai.MoveList.begin(), ai.MoveList.end(), [&](const CombatMoveClass& m) {
+        if (m.type != CombatMoveDefs::TYPE_ATTACK) return false;
+        CombatMoveClass trial = m;
+        CombatEngine::UnitList copies = engine.MakeCopyOfUnits();
+        ai.CarryOut(true, trial, copies, 0);
+        return !trial.hitsally && hurt(copies).size() >= 2;
+    });
+    ASSERT_NE(shot, ai.MoveList.end());
+    CombatMoveClass plain = *shot;
+    ai.ExecuteMove(true, plain, 0);
+
+    std::vector<std::size_t> struck;
+    auto scratch = [&](bool markall) {
+        CombatMoveClass m = *shot;
+        if (markall)
+            ai.TouchWhatItCanChange(m, 0);
+        else
+            ai.lookahead.Touch(0);
+        ai.CarryOut(true, m, ai.lookahead.Units(), 0);
+        ai.ScoreSimulatedMove(m, ai.lookahead.Units(), 0);
+        struck = hurt(ai.lookahead.Units());
+        ai.lookahead.Restore();
+        return m.rating;
+    };
+    ai.lookahead.Begin(engine.Units, true);
+    EXPECT_EQ(scratch(true), plain.rating);
+    EXPECT_EQ(scratch(true), plain.rating) << "put back, the field is as new";
+    EXPECT_NE(scratch(false), plain.rating);
+    EXPECT_EQ(hurt(ai.lookahead.Units()), struck) << "unmarked, the struck foes stay struck";
+    EXPECT_NE(scratch(false), plain.rating);
+    ai.lookahead.End();
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, ShortcutTest, ::testing::ValuesIn(kBattles),
@@ -210,7 +319,7 @@ TEST_P(ShortcutBattle, EveryDecisionChoosesAsThePlainLookAhead) {
     EXPECT_GT(decisions, 0);
 }
 
-// Each battle looks ahead every decision seven times; the sanitizer build plays a few.
+// Each battle looks ahead every decision eight times; the sanitizer build plays a few.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kShortcutSeeds = 3;
 #else

@@ -6,7 +6,9 @@
 
 #include "SpellUnits.h"
 #include "battlefield/GridFixture.h"
+#include "combat/LookAheadField.h"
 #include "model/PartyClass.h"
+#include "platform/nrbf/Nrbf.h"
 
 namespace {
 
@@ -123,6 +125,100 @@ TEST_F(UnitCopyTest, TheFieldIsCopiedIndexForIndexAndStaysOutOfTheLists) {
     }
     EXPECT_EQ(engine.Units, before);
     EXPECT_TRUE(engine.Graveyard.empty());
+}
+
+// Everything of a copy: its own fields and its body's bytes as saved.
+std::string StateOf(const CombatUnitClass& c) {
+    const CombatUnitClass::AIDataClass& d = c.AIData;
+    std::string s = std::to_string(c.initiative) + " " + std::to_string(static_cast<int>(c.alignment)) + " " +
+                    std::to_string(c.hex.x) + "," + std::to_string(c.hex.y) + "," + std::to_string(c.hex.r) + " " +
+                    std::to_string(c.isdefending) + std::to_string(c.hasappeared) + std::to_string(c.is_summoned) +
+                    std::to_string(c.needsshapeshiftanim) + std::to_string(c.IsSimulation()) + " " +
+                    std::to_string(c.summonedunitcount) + " " + std::to_string(c.bonusexperience) + " " +
+                    std::to_string(c.Ptr_OriginalUnit != nullptr) + " " +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(c.Ref_PartyPtr.get())) + " " +
+                    std::to_string(d.physicaldefense) + " " + std::to_string(d.magicaldefense) + " " +
+                    std::to_string(d.physicaldamage) + " " + std::to_string(d.magicaldamage) + " " +
+                    std::to_string(d.physicalrange) + " " + std::to_string(d.magicalrange) + " ";
+    if (c.Ptr_ShapeShift) {
+        const auto bytes = platform::nrbf::write(*c.Ptr_ShapeShift);
+        s.append(bytes.begin(), bytes.end());
+    }
+    return s;
+}
+
+TEST_F(UnitCopyTest, ACopyMadeAgainOverAUsedOneIsANewCopy) {
+    UnitPtr s = Source();
+    const UnitPtr fresh = s->GetCopyOfUnit();
+    UnitPtr used = s->GetCopyOfUnit();
+    const std::shared_ptr<UnitClass> body = used->Ptr_ShapeShift;
+    // What a look-ahead may leave on a copy, and more.
+    body->Skill(S::HEALTH)->SetDamage(700);
+    body->Skill(S::HEALTH)->placed = 9;
+    body->Skill(S::HEALTH)->AI = 0;
+    body->Skill(S::FIRE)->SetLevelUpRange(1, 2);
+    body->Skills[S::ALCHEMY] = std::make_shared<SkillClass>();
+    body->Skills[S::LUCK].reset();
+    body->Effects->WriteEffect(E::TYPE_POISON, 10, 3);
+    body->RHand->Clear();
+    body->LHand->item = std::make_unique<ItemClass>();
+    body->LHand->number = 3;
+    body->name = "Wolf";
+    body->unitclass = 3;
+    body->level = 9;
+    body->kills = 2;
+    body->experience = 40;
+    body->RemoveFlag(UnitClass::FLAG_IS_ALIVE);
+    used->Ptr_ShapeShift = std::make_shared<UnitClass>();  // a borrowed body
+    used->hex = Coords(5, 5, 2);
+    used->alignment = PartyAlignment::ally;
+    used->initiative = 1;
+    used->isdefending = false;
+    used->hasappeared = true;
+    used->is_summoned = true;
+    used->summonedunitcount = 4;
+    used->bonusexperience = 9;
+    used->AIData.physicaldefense = -40;
+
+    s->CopyOnto(*used, body, nullptr);
+    EXPECT_EQ(used->Ptr_ShapeShift, body);
+    EXPECT_EQ(StateOf(*used), StateOf(*fresh));
+}
+
+TEST_F(UnitCopyTest, TheScratchFieldPutsBackTheMarkedCopiesAndDropsAddedUnits) {
+    engine.Units.push_back(Source());
+    engine.Units.push_back(Source());
+    engine.Units[1]->SetOnHex(0, 0, *grid);
+    LookAheadField field;
+    field.Begin(engine.Units, true);
+    ASSERT_EQ(field.Units().size(), 2u);
+    const std::string first = StateOf(*field.Units()[0]);
+    const std::string second = StateOf(*field.Units()[1]);
+    EXPECT_TRUE(field.StandsAsMade());
+
+    field.Touch(0);
+    field.Units()[0]->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);
+    field.Units()[0]->hex = Coords(4, 4);
+    field.Units()[1]->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);  // not marked
+    field.Units().push_back(std::make_shared<CombatUnitClass>());
+    EXPECT_FALSE(field.StandsAsMade());
+    field.Restore();
+    ASSERT_EQ(field.Units().size(), 2u);
+    EXPECT_EQ(StateOf(*field.Units()[0]), first);
+    EXPECT_NE(StateOf(*field.Units()[1]), second) << "an unmarked change stays";
+    EXPECT_TRUE(field.StandsAsMade());
+    EXPECT_FALSE(field.Touched(0));
+
+    // An entry swapped for another unit is put back with its copy.
+    const UnitPtr made = field.Units()[0];
+    field.Units()[0] = std::make_shared<CombatUnitClass>();
+    EXPECT_FALSE(field.StandsAsMade());
+    field.Restore();
+    EXPECT_EQ(field.Units()[0], made);
+    EXPECT_EQ(StateOf(*made), first);
+    // The strength as made is a new copy's; working it out refreshes nothing that stays.
+    EXPECT_EQ(field.StrengthAsMade(0), engine.Units[0]->GetCopyOfUnit()->GetCurrentStrength());
+    EXPECT_EQ(StateOf(*made), first);
 }
 
 TEST_F(UnitCopyTest, TheDumpNamesTheHexAndEverySkillWithItsValue) {
