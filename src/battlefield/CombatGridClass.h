@@ -6,6 +6,7 @@
 // (GridTerrain.cpp).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ public:
 private:
     // Per pair of hexes, -1 until walked.
     mutable std::vector<std::int16_t> keptsteps;
+    // Fills that neither units nor obstacles stop, by centre x and y, range and whether the
+    // centre is left out, for a grid of keptareascells hexes.
+    std::map<std::array<int, 4>, std::vector<Coords>> keptareas;
+    int keptareascells = 0;
 
 public:
 
@@ -127,6 +132,9 @@ public:
     std::vector<Coords> FindHexesForRange(int centerx, int centery, int range, bool terraincost, bool objectblock,
                                           PartyAlignment alignment, bool allyblock, bool enemyblock,
                                           bool ignorecenterhex);
+    // A fill that neither units nor obstacles stop depends on the layout alone: each one is
+    // worked out once per grid. Off only to check the kept fills against new ones.
+    bool KeepAreas = true;
     bool SpreadMovement(bool terraincost, bool objectblock, PartyAlignment alignment, bool allyblock, bool enemyblock,
                         std::vector<Coords>& hexes, int ring);
     void PlantMovement(int x, int y, int m, bool terraincost);

@@ -17,7 +17,7 @@ namespace {
 // The battle's unit standing on a hex, if any.
 const CombatUnitClass* UnitOn(int x, int y) {
     if (GameEngine::Ptr_CombatEngine == nullptr) return nullptr;
-    return GameEngine::Ptr_CombatEngine->GetUnitPtrInHex(x, y).get();
+    return GameEngine::Ptr_CombatEngine->UnitOnHex(x, y);
 }
 
 }  // namespace
@@ -54,9 +54,10 @@ bool CombatGridClass::SpreadMovement(bool /*terraincost*/, bool objectblock, Par
                 if (!IsValidHex(n.x, n.y)) continue;
                 bool d = objectblock ? CanPutUnitOnHex(n.x, n.y) : true;
                 bool admitted = d;
-                if (const CombatUnitClass* u = UnitOn(n.x, n.y); u != nullptr) {
+                // Only a block by units needs the unit standing there.
+                if (const CombatUnitClass* u = d && (enemyblock || allyblock) ? UnitOn(n.x, n.y) : nullptr; u != nullptr) {
                     bool sameside = u->alignment == alignment;
-                    admitted = d && (!enemyblock || sameside) && !(sameside && allyblock);
+                    admitted = (!enemyblock || sameside) && !(sameside && allyblock);
                 }
                 if (!admitted) continue;
                 PlantMovement(n.x, n.y, h.MOVE_movement, false);
@@ -77,6 +78,15 @@ std::vector<Coords> CombatGridClass::FindHexesForRange(int centerx, int centery,
                                                        bool enemyblock, bool ignorecenterhex) {
     std::vector<Coords> listed;
     if (!IsValidHex(centerx, centery)) return listed;
+    const bool layoutonly = KeepAreas && !objectblock && !allyblock && !enemyblock;
+    const std::array<int, 4> key{centerx, centery, range, ignorecenterhex ? 1 : 0};
+    if (layoutonly) {
+        if (keptareascells != Width * Height) {
+            keptareas.clear();
+            keptareascells = Width * Height;
+        }
+        if (const auto kept = keptareas.find(key); kept != keptareas.end()) return kept->second;
+    }
     ClearMovementCalcs();
     HexClass& c = HexAt(centerx, centery);
     c.MOVE_success = true;
@@ -98,6 +108,7 @@ std::vector<Coords> CombatGridClass::FindHexesForRange(int centerx, int centery,
         e.r = (range + 100 - e.r) / 100;
         result.push_back(e);
     }
+    if (layoutonly) keptareas.emplace(key, result);
     return result;
 }
 

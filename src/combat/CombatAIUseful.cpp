@@ -52,7 +52,7 @@ bool CombatAIClass::SkillIsUseful(const std::vector<Coords>& areahexes, const Sp
     if (Ptr_CombatEngine == nullptr) return false;
     const int skill = r.spell ? r.spell->type : 0;
     for (const Coords& hex : areahexes) {
-        const std::shared_ptr<CombatUnitClass> u = Ptr_CombatEngine->GetUnitPtrInHex(hex.x, hex.y, nullptr);
+        const CombatUnitClass* u = Ptr_CombatEngine->UnitOnHex(hex.x, hex.y);
         if (skillcatagory == S::CAT_SUMMON) {
             if (!u) return true;
             continue;

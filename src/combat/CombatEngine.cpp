@@ -84,6 +84,11 @@ int CombatEngine::CheckHexForUnit(int x, int y) const {
     return -1;
 }
 
+const CombatUnitClass* CombatEngine::UnitOnHex(int x, int y) const {
+    const int i = CheckHexForUnit(x, y);
+    return i < 0 ? nullptr : Units[static_cast<std::size_t>(i)].get();
+}
+
 std::shared_ptr<CombatUnitClass> CombatEngine::GetUnitPtrInHex(int x, int y, const UnitList* ptr_units) const {
     const UnitList& list = ptr_units != nullptr ? *ptr_units : Units;
     for (const auto& u : list) {

@@ -196,6 +196,8 @@ public:
     // the list (Units when none is given) on (x, y), dead ones included, or nothing.
     int CheckHexForUnit(int x, int y) const;
     std::shared_ptr<CombatUnitClass> GetUnitPtrInHex(int x, int y, const UnitList* ptr_units = nullptr) const;
+    // The same unit of Units, only looked at: the fills and the AI ask for it on every hex.
+    const CombatUnitClass* UnitOnHex(int x, int y) const;
     // A unit may be put on the hex and none stands there.
     bool IsHexIsAvailable(int x, int y) const;
 

@@ -33,7 +33,7 @@ std::vector<Coords> CombatEngine::GetValidHexesForSpell(const CombatUnitClass& P
         candidates.clear();
         for (int y = 0; y < Grid->Height; ++y) {
             for (int x = 0; x < Grid->Width; ++x) {
-                auto u = GetUnitPtrInHex(x, y);
+                const CombatUnitClass* u = UnitOnHex(x, y);
                 if (u && u->alignment == Ptr_Caster.alignment) candidates.push_back(Coords(x, y, 0));
             }
         }
@@ -70,7 +70,7 @@ std::vector<Coords> CombatEngine::GetValidHexesForSpell(const CombatUnitClass& P
         return result;
     }
     for (const Coords& c : candidates) {
-        auto u = GetUnitPtrInHex(c.x, c.y);
+        const CombatUnitClass* u = UnitOnHex(c.x, c.y);
         bool counts = !u || (u->alignment == Ptr_Caster.alignment ? ownside : others);
         if (counts) result.push_back(c);
     }

@@ -16,7 +16,7 @@ std::vector<Coords> CombatEngine::GetValidTargetsForUnit(const CombatUnitClass& 
                                                               false, PartyAlignment::none, false, false, false);
     const bool needsline = body.NeedsLineOfSightForWeapon();
     for (const Coords& h : reach) {
-        const std::shared_ptr<CombatUnitClass> there = GetUnitPtrInHex(h.x, h.y);
+        const CombatUnitClass* there = UnitOnHex(h.x, h.y);
         if (!there || there->alignment == Ptr_U.alignment) continue;
         if (needsline && !ThereIsLineOfSight(Coords(x, y), h, Ptr_U.alignment)) continue;
         targets.emplace_back(h.x, h.y);

@@ -33,17 +33,19 @@ public:
     bool figuresonce;
     bool standins;
     bool scratch;
+    bool keptareas;
 };
 
-constexpr Shortcuts kPlain{"none", false, false, false, false, false, false};
+constexpr Shortcuts kPlain{"none", false, false, false, false, false, false, false};
 constexpr Shortcuts kEach[] = {
-    {"the field judged once", true, false, false, false, false, false},
-    {"stand-ins for a move", true, false, false, false, true, false},
-    {"copies in one block", false, true, false, false, false, false},
-    {"kept line steps", false, false, true, false, false, false},
-    {"figures at once", false, false, false, true, false, false},
-    {"one scratch field", false, false, false, false, false, true},
-    {"all", true, true, true, true, true, true},
+    {"the field judged once", true, false, false, false, false, false, false},
+    {"stand-ins for a move", true, false, false, false, true, false, false},
+    {"copies in one block", false, true, false, false, false, false, false},
+    {"kept line steps", false, false, true, false, false, false, false},
+    {"figures at once", false, false, false, true, false, false, false},
+    {"one scratch field", false, false, false, false, false, true, false},
+    {"kept fills", false, false, false, false, false, false, true},
+    {"all", true, true, true, true, true, true, true},
 };
 
 // Everything a decision shows: each unit's figures, each candidate in its final order, the pick, the log and the
@@ -136,6 +138,7 @@ Outcome Decide(CombatEngine& engine, int unit, const Scratch& before, const Shor
     ai.shortcuts.standins = with.standins;
     ai.shortcuts.scratch = with.scratch;
     engine.Grid->KeepSteps = with.keptsteps;
+    engine.Grid->KeepAreas = with.keptareas;
     platform::Log::Capture lines;
     Outcome o;
     o.pick = Describe(ai.GetBestMove(unit, engine.Units[static_cast<std::size_t>(unit)]));
@@ -168,6 +171,7 @@ void ExpectSameChoices(CombatEngine& engine, int unit, const std::string& where)
     }
     before.Restore(engine);
     engine.Grid->KeepSteps = true;
+    engine.Grid->KeepAreas = true;
 }
 
 class BattleTest : public GridTest, public SpellUnits {
@@ -319,7 +323,7 @@ TEST_P(ShortcutBattle, EveryDecisionChoosesAsThePlainLookAhead) {
     EXPECT_GT(decisions, 0);
 }
 
-// Each battle looks ahead every decision eight times; the sanitizer build plays a few.
+// Each battle looks ahead every decision nine times; the sanitizer build plays a few.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kShortcutSeeds = 3;
 #else
