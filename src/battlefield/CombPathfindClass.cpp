@@ -98,26 +98,23 @@ void CombPathfindClass::SortOpenNodes() {
                 OpenNode{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
         }
     }
-    // Stable on equal keys, so ties go to the lower row, then the lower column.
-    auto outOfOrder = [&](const OpenNode& a, const OpenNode& b) {
-        const MapNode& na = Node(a.x, a.y);
-        const MapNode& nb = Node(b.x, b.y);
-        const double fa = na.G + na.H;
-        const double fb = nb.G + nb.H;
-        return fb < fa || (fb == fa && nb.H < na.H);
-    };
-    for (int pass = 0; pass < open_nodes - 1; ++pass) {
-        bool swapped = false;
-        for (int j = 0; j + 1 < open_nodes; ++j) {
-            auto& a = Open[static_cast<std::size_t>(j)];
-            auto& b = Open[static_cast<std::size_t>(j + 1)];
-            if (outOfOrder(a, b)) {
-                std::swap(a, b);
-                swapped = true;
-            }
+    // By G + H, then H; stable on equal keys, so ties go to the lower row, then the lower
+    // column. An insertion sort on the keys worked out once.
+    std::vector<SortKey>& keyed = sortkeys;
+    keyed.resize(static_cast<std::size_t>(open_nodes));
+    for (int i = 0; i < open_nodes; ++i) {
+        const OpenNode& o = Open[static_cast<std::size_t>(i)];
+        const MapNode& n = Node(o.x, o.y);
+        const SortKey k{o, n.G + n.H, n.H};
+        int j = i;
+        for (; j > 0; --j) {
+            const SortKey& prev = keyed[static_cast<std::size_t>(j - 1)];
+            if (!(k.f < prev.f || (k.f == prev.f && k.h < prev.h))) break;
+            keyed[static_cast<std::size_t>(j)] = prev;
         }
-        if (!swapped) break;
+        keyed[static_cast<std::size_t>(j)] = k;
     }
+    for (int i = 0; i < open_nodes; ++i) Open[static_cast<std::size_t>(i)] = keyed[static_cast<std::size_t>(i)].node;
 }
 
 int CombPathfindClass::RetraceSteps() {

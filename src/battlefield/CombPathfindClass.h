@@ -44,6 +44,14 @@ public:
     int endx = 0;
     int endy = 0;
     std::vector<OpenNode> Open;
+    // The open nodes with their keys, while SortOpenNodes sorts them.
+    class SortKey {
+    public:
+        OpenNode node;
+        double f = 0.0;
+        double h = 0.0;
+    };
+    std::vector<SortKey> sortkeys;
     std::vector<MapNode> Grid;
     std::array<OpenNode, MAX_STEPS> Steps{};
     int numberofsteps = 0;

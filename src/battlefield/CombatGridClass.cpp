@@ -1,5 +1,6 @@
 #include "battlefield/CombatGridClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/UsefulFunctions.h"
@@ -114,8 +115,19 @@ Vector2 CombatGridClass::ConvertToGridPos(Vector2 pos) const { return TouchCamer
 Coords CombatGridClass::GetHexForScreenPos(Vector2 pos, float maxradius) const {
     float best = 1000000.0f;
     Coords found(-1, -1, 0);
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
+    // Only hexes whose centre lies within maxradius can be found: the columns and rows around
+    // pos, a spare one on each side, scanned in the same order as the whole grid would be.
+    int x0 = 0, x1 = Width - 1, y0 = 0, y1 = Height - 1;
+    const float dx = hexsize.w * xadd, dy = hexsize.h * yadd, stagger = hexsize.h * ystagger;
+    if (dx > 0.0f && dy > 0.0f && std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(maxradius) &&
+        std::isfinite(stagger) && std::fabs(pos.x) < 1e6f && std::fabs(pos.y) < 1e6f && maxradius < 1e6f) {
+        x0 = std::max(x0, static_cast<int>(std::floor((pos.x - maxradius) / dx)) - 1);
+        x1 = std::min(x1, static_cast<int>(std::ceil((pos.x + maxradius) / dx)) + 1);
+        y0 = std::max(y0, static_cast<int>(std::floor((pos.y - maxradius - std::max(stagger, 0.0f)) / dy)) - 1);
+        y1 = std::min(y1, static_cast<int>(std::ceil((pos.y + maxradius - std::min(stagger, 0.0f)) / dy)) + 1);
+    }
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             float d = Vector2::distance(GetPosForHex({x, y}), pos);
             if (d <= maxradius && d < best) {
                 best = d;
