@@ -1,4 +1,5 @@
 // Laying a battle's ground and obstacles, joining walled-off pockets, and making room for units.
+#include <algorithm>
 #include <cstdlib>
 
 #include "battlefield/CombatGridClass.h"
@@ -73,12 +74,20 @@ void CombatGridClass::RepairPockets() {
         }
     }
 
+    // A fill reaches the whole open area around its hex: every hex of an area the last fill found
+    // large enough, while no obstacle has moved since, would find it again.
+    std::vector<bool> inlastfill(static_cast<std::size_t>(Width * Height), false);
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             if (HexAt(x, y).hexobject != -1) continue;
+            if (inlastfill[static_cast<std::size_t>(x + y * Width)]) continue;
             std::vector<Coords> reach =
                 FindHexesForRange(x, y, Width * Height * 100, false, true, PartyAlignment::none, false, false, false);
-            if (reach.size() >= freelist.size()) continue;
+            if (reach.size() >= freelist.size()) {
+                for (const Coords& a : reach) inlastfill[static_cast<std::size_t>(a.x + a.y * Width)] = true;
+                continue;
+            }
+            std::fill(inlastfill.begin(), inlastfill.end(), false);
 
             std::vector<Coords> unreachable;
             for (const Coords& f : freelist) {
