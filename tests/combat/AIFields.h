@@ -58,6 +58,21 @@ inline UnitPtr Put(Field& f, int x, int y, PartyAlignment side, const char* name
     return Put(f, x, y, side, Body(1000, 500, name));
 }
 
+// A one-item weapon stack.
+inline std::shared_ptr<ItemSlotClass> Weapon(ItemClass::Types type, ItemClass::AttackTypes attack, int range,
+                                             bool melee) {
+    auto slot = std::make_shared<ItemSlotClass>();
+    slot->item = std::make_unique<ItemClass>();
+    slot->item->type = type;
+    slot->item->attacktype = attack;
+    if (melee) slot->item->SetFlag(ItemClass::Flags::Is_Melee);
+    slot->item->damage = 60;
+    slot->item->accuracy = 80;
+    slot->item->range = static_cast<std::uint8_t>(range);
+    slot->number = 1;
+    return slot;
+}
+
 inline void Learn(const UnitPtr& u, int skill, int value, int ai = 1) {
     u->Ptr_ShapeShift->IncreaseOrLearnSkill(skill, 0);
     u->Ptr_ShapeShift->Skill(skill)->SetFloor(static_cast<std::int16_t>(value));
@@ -128,16 +143,7 @@ inline void SummonerAndBear(Field& f) {
     Learn(me, S::SHAPESHIFT_BEAR, 300);
     Learn(me, S::FIRE, 200);
     auto brute = Put(f, 3, 1, PartyAlignment::ally);
-    auto sword = std::make_shared<ItemSlotClass>();
-    sword->item = std::make_unique<ItemClass>();
-    sword->item->type = ItemClass::Types::Sword;
-    sword->item->attacktype = ItemClass::AttackTypes::Sword;
-    sword->item->SetFlag(ItemClass::Flags::Is_Melee);
-    sword->item->damage = 60;
-    sword->item->accuracy = 80;
-    sword->item->range = 1;
-    sword->number = 1;
-    brute->Ptr_ShapeShift->RHand = sword;
+    brute->Ptr_ShapeShift->RHand = Weapon(ItemClass::Types::Sword, ItemClass::AttackTypes::Sword, 1, true);
     Put(f, 5, 2, PartyAlignment::ally);
     auto friendly = Put(f, 2, 4, PartyAlignment::enemy);
     friendly->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(600);
@@ -149,15 +155,7 @@ inline void SummonerAndBear(Field& f) {
 inline void Gunner(Field& f, ItemClass::Types type, ItemClass::AttackTypes gun) {
     auto me = Put(f, 3, 0, PartyAlignment::enemy, "Gunner");
     SetSkill(me, S::MOBILITY, 200);
-    auto slot = std::make_shared<ItemSlotClass>();
-    slot->item = std::make_unique<ItemClass>();
-    slot->item->type = type;
-    slot->item->attacktype = gun;
-    slot->item->damage = 60;
-    slot->item->accuracy = 80;
-    slot->item->range = 6;
-    slot->number = 1;
-    me->Ptr_ShapeShift->RHand = slot;
+    me->Ptr_ShapeShift->RHand = Weapon(type, gun, 6, false);
     Put(f, 3, 2, PartyAlignment::ally);
     Put(f, 3, 4, PartyAlignment::ally);
     Put(f, 2, 4, PartyAlignment::ally);

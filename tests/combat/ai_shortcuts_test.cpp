@@ -183,7 +183,16 @@ protected:
         engine.CombatEventHandler->Init();
         aifields::Field f{engine, *grid, std::make_shared<PartyClass>()};
         b.build(f);
+        ai.Init(&engine);
     }
+    // The first unit's candidates, listed on the field judged.
+    void List() {
+        const auto me = engine.Units[0];
+        ai.JudgeField(*me);
+        ai.ListCandidates(me);
+        ai.MarkUselessFills(me->hex);
+    }
+    CombatAIClass ai;
 };
 
 class ShortcutTest : public BattleTest, public ::testing::WithParamInterface<Battle> {
@@ -215,12 +224,7 @@ std::string StateOf(const CombatUnitClass& c) {
 // The scratch field puts back only the copies marked before a candidate: every copy a candidate
 // changes when carried out on new copies of the field must be among them.
 TEST_P(ShortcutTest, EveryUnitACandidateChangesIsMarkedBeforeItIsCarriedOut) {
-    CombatAIClass ai;
-    ai.Init(&engine);
-    const auto me = engine.Units[0];
-    ai.JudgeField(*me);
-    ai.ListCandidates(me);
-    ai.MarkUselessFills(me->hex);
+    List();
     ASSERT_FALSE(ai.MoveList.empty());
     for (const CombatMoveClass& listed : ai.MoveList) {
         if (listed.useless) continue;
@@ -254,11 +258,7 @@ protected:
 };
 
 TEST_F(UnmarkedTest, AStruckUnitLeftUnmarkedGivesAnotherScore) {
-    CombatAIClass ai;
-    ai.Init(&engine);
-    const auto me = engine.Units[0];
-    ai.JudgeField(*me);
-    ai.ListCandidates(me);
+    List();
     // The units a candidate carried out on the list hurt.
     auto hurt = [&](const CombatEngine::UnitList& list) {
         std::vector<std::size_t> out;
