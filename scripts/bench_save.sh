@@ -1,31 +1,48 @@
 #!/usr/bin/env bash
-# The save slot stream against the platform's own serializer under mono, on the same files: the
-# median of many rounds each way, and how many times faster ours is.
-#   scripts/bench_save.sh [BUILD_DIR] (default build), ROUNDS (default 60)
+# The save slot stream against the platform's own serializer under mono, on the same states: a new
+# game, a small played one and the slot the whole-game playthrough saves. Ours and mono's run in
+# turn, batch after batch, so that both see the same load of the machine; each figure is the
+# median over the batches, and the ratio says how many times faster ours is.
+#   scripts/bench_save.sh [BUILD_DIR] (default build)
+#   BATCHES (default 5), ROUNDS: mono's rounds per batch (default 60), CPU: a core to pin both to
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+batches=${BATCHES:-5}
 rounds=${ROUNDS:-60}
 for p in mcs mono; do
   command -v "$p" >/dev/null || { echo "bench_save: '$p' is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 done
-cmake --build "$build" -j5 --target bench_save_slot game_files_interop >&2
+pin=()
+[ -n "${CPU:-}" ] && pin=(taskset -c "$CPU")
+cmake --build "$build" -j "${HF_JOBS:-5}" --target bench_save_slot game_files_interop >&2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mcs -nologo -out:"$work/HexFrontier.exe" tests/interop/gamefiles/GameFiles.cs
-SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/tests/interop/gamefiles/game_files_interop" write-seeds "$work"
-ours=$("$build/bench_save_slot" --benchmark_filter='BM_SaveSlot(Read|Write)' --benchmark_format=csv 2>/dev/null)
-ms() {  # benchmark name -> real time in ms
-  echo "$ours" | awk -F, -v n="\"$1\"" '$1 == n { print $3 }'
-}
-printf '%-8s %-6s %12s %12s %8s\n' game way ours_ms mono_ms ratio
-for game in new played; do
-  arg=$([ "$game" = played ] && echo 1 || echo 0)
-  read -r _ mread < <(mono "$work/HexFrontier.exe" bench "$work/${game}_game.sav" "$rounds" | grep read_ms)
-  read -r _ mwrite < <(mono "$work/HexFrontier.exe" bench "$work/${game}_game.sav" "$rounds" | grep write_ms)
-  for way in read write; do
-    o=$(ms "BM_SaveSlot${way^}/played:$arg")
-    m=$([ "$way" = read ] && echo "$mread" || echo "$mwrite")
-    awk -v g="$game" -v w="$way" -v o="$o" -v m="$m" 'BEGIN { printf "%-8s %-6s %12.3f %12.3f %8.1f\n", g, w, o, m, m / o }'
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+"$build/tests/interop/gamefiles/game_files_interop" write-seeds "$work"
+cp tests/fixtures/slots/playthrough.sav "$work/playthrough_game.sav"
+
+# One line per figure and batch: game way side ms
+for ((b = 1; b <= batches; b++)); do
+  echo "bench_save: batch $b of $batches" >&2
+  "${pin[@]}" "$build/bench_save_slot" --benchmark_filter='BM_SaveSlot(Read|Write)/' --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /^"BM_SaveSlot/ { split($1, n, "[/\"]"); way = n[2] == "BM_SaveSlotRead" ? "read" : "write";
+                                      print n[3], way, "ours", $3 }' >>"$work/figures"
+  for game in new played playthrough; do
+    "${pin[@]}" mono "$work/HexFrontier.exe" bench "$work/${game}_game.sav" "$rounds" |
+      awk -v g="$game" '{ sub(/_ms$/, "", $1); print g, $1, "mono", $2 }' >>"$work/figures"
+  done
+done
+
+printf '%-12s %-6s %10s %10s %8s\n' game way ours_ms mono_ms ratio
+for game in new played playthrough; do
+  for way in write read; do
+    median() {  # side -> the median of its batches
+      awk -v g="$game" -v w="$way" -v s="$1" '$1 == g && $2 == w && $3 == s { print $4 }' "$work/figures" | sort -g |
+        awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    }
+    awk -v g="$game" -v w="$way" -v o="$(median ours)" -v m="$(median mono)" \
+      'BEGIN { printf "%-12s %-6s %10.3f %10.3f %7.1fx\n", g, w, o, m, m / o }'
   done
 done
