@@ -97,8 +97,8 @@ std::string SaveHeader::TimeText(std::time_t moment) {
 
 std::vector<std::uint8_t> SaveFile::Write(const SaveHeader& header, const SaveDataClass& state) {
     std::vector<std::uint8_t> out = header.Bytes();
-    // About what a played game takes, so the stream grows in place.
-    out.reserve(256 * 1024);
+    // Above what a played game takes (a played slot is about 300 KB), so the stream grows in place.
+    out.reserve(512 * 1024);
     platform::nrbf::write(state, out);
     return out;
 }

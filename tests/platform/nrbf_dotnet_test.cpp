@@ -24,7 +24,7 @@ const nrbf::Object& memberOfRoot(const nrbf::Graph& g, const std::string& name) 
     const nrbf::Object* root = g.find(g.rootId());
     const auto& names = root->layout->memberNames;
     auto i = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-    return *g.find(g.values()[root->first + i].id());
+    return *g.find(g.member(*root, static_cast<std::uint32_t>(i)).id());
 }
 
 }  // namespace
@@ -41,9 +41,9 @@ TEST(NrbfDotnet, StreamOfThePlatformReadsBackWhole) {
     nrbf::Graph g;
     g.parse(bytes, 0, nrbf::schemaOf<sample::Sample>());
     const nrbf::Object* root = g.find(g.rootId());
-    const auto& mood = g.values()[root->first + 10];
+    const nrbf::Value mood = g.member(*root, 10);
     EXPECT_LT(mood.id(), 0) << "enum written in place";
-    auto itemsOf = [&](const char* list) { return g.values()[memberOfRoot(g, list).first].id(); };
+    auto itemsOf = [&](const char* list) { return g.member(memberOfRoot(g, list), 0).id(); };
     EXPECT_EQ(itemsOf("emptyA"), itemsOf("emptyB")) << "one shared empty array";
     EXPECT_EQ(g.find(itemsOf("items"))->length0, 8) << "capacity beyond the count";
 }
@@ -54,12 +54,12 @@ TEST(NrbfDotnet, OurStreamHasThePlatformsShape) {
     auto bytes = nrbf::write(s);
     nrbf::Graph g;
     g.parse(bytes, 0, nrbf::schemaOf<sample::Sample>());
-    auto itemsOf = [&](const char* list) { return g.find(g.values()[memberOfRoot(g, list).first].id()); };
+    auto itemsOf = [&](const char* list) { return g.find(g.member(memberOfRoot(g, list), 0).id()); };
     EXPECT_EQ(itemsOf("emptyA"), itemsOf("emptyB"));
     EXPECT_EQ(itemsOf("emptyA")->length0, 0);
     EXPECT_EQ(itemsOf("items")->length0, 4) << "4 items: capacity 4";
     EXPECT_EQ(itemsOf("ids")->length0, 8) << "5 numbers: capacity 8";
-    EXPECT_EQ(g.values()[memberOfRoot(g, "ids").first + 1].bits, 5u);
+    EXPECT_EQ(g.member(memberOfRoot(g, "ids"), 1).bits, 5u);
     const nrbf::Object* root = g.find(g.rootId());
-    EXPECT_EQ(g.values()[root->first + 7].id(), g.values()[root->first + 8].id()) << "equal strings written once";
+    EXPECT_EQ(g.member(*root, 7).id(), g.member(*root, 8).id()) << "equal strings written once";
 }

@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -57,10 +58,25 @@ struct DefaultForm {
     std::int32_t maxCount = kDefaultMaxCount;
 };
 
-// "<loaded>k__BackingField"
-inline std::string backingField(std::string_view property) {
-    return "<" + std::string(property) + ">k__BackingField";
-}
+// A property's hidden field, "<loaded>k__BackingField". Only the layout spells the name out, so
+// that the writer and the reader pass it by without making a string each time.
+struct BackingField {
+    std::string_view property;
+    std::string name() const { return "<" + std::string(property) + ">k__BackingField"; }
+    explicit operator std::string() const { return name(); }
+};
+constexpr BackingField backingField(std::string_view property) { return {property}; }
+
+namespace detail {
+// One address per C++ type, naming it without a string: a class's, an enum's, and the list and
+// the shared empty array of an element type.
+template <class T>
+inline constexpr char typeTag = 0;
+template <class E>
+struct ListTag {};
+template <class E>
+struct EmptyArrayTag {};
+}  // namespace detail
 
 template <class T>
 constexpr PrimitiveType primitiveOf() {

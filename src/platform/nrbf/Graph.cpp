@@ -26,7 +26,7 @@ public:
     void run() {
         if (pos_ > bytes_.size()) fail("no data");
         // Counts and offsets below are 32-bit.
-        if (bytes_.size() - pos_ > 0x7FFFFFFFu) fail("data too large");
+        if (bytes_.size() - pos_ > 0x7FFFFFFFu || bytes_.size() > 0xFFFFFFFFu) fail("data too large");
         if (u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) fail("not a serialized stream");
         g_.rootId_ = i32();
         std::int32_t headerId = i32();
@@ -116,24 +116,32 @@ private:
         return t;
     }
 
-    // Registers a new object; its fields are filled in by the caller.
-    std::uint32_t add(Object o) {
-        if (o.id == 0) fail("object id 0");
-        auto index = static_cast<std::uint32_t>(g_.objects_.size());
-        if (g_.find(o.id)) fail("object id " + std::to_string(o.id) + " used twice");
-        std::int64_t magnitude = o.id < 0 ? -static_cast<std::int64_t>(o.id) : o.id;
-        auto& dense = o.id < 0 ? g_.negative_ : g_.positive_;
+    // Registers a new object under id; the caller fills in the rest before the next one comes.
+    // (Made in place: an object built aside and copied in costs a stall on every record.)
+    Object& add(std::int32_t id, Object::Kind kind) {
+        const auto index = static_cast<std::uint32_t>(g_.objects_.size());
+        std::uint32_t& known = id > 0 && static_cast<std::size_t>(id) < g_.positive_.size()
+                                   ? g_.positive_[static_cast<std::size_t>(id)]
+                                   : place(id);
+        if (known != 0) fail("object id " + std::to_string(id) + " used twice");
+        known = index + 1;
+        Object& o = g_.objects_.emplace_back();
+        o.kind = kind;
+        o.id = id;
+        return o;
+    }
+
+    // The place of id among the known objects, made when it is new (0 then).
+    std::uint32_t& place(std::int32_t id) {
+        if (id == 0) fail("object id 0");
+        std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
+        auto& dense = id < 0 ? g_.negative_ : g_.positive_;
         // Writers number objects from 1 up; that keeps ids below a few per byte of data.
         const std::size_t limit = bytes_.size() + 16;
-        if (magnitude <= static_cast<std::int64_t>(limit)) {
-            auto at = static_cast<std::size_t>(magnitude);
-            if (at >= dense.size()) dense.resize(std::min(std::max(at + 1, dense.size() * 2), limit + 1), 0);
-            dense[at] = index + 1;
-        } else {
-            g_.sparse_.emplace(o.id, index + 1);
-        }
-        g_.objects_.push_back(o);
-        return index;
+        if (magnitude > static_cast<std::int64_t>(limit)) return g_.sparse_[id];
+        auto at = static_cast<std::size_t>(magnitude);
+        if (at >= dense.size()) dense.resize(std::min(std::max(at + 1, dense.size() * 2), limit + 1), 0);
+        return dense[at];
     }
 
     // One object record of type t (already read); returns its id.
@@ -150,34 +158,35 @@ private:
                 return members(id, *m->layout, depth);
             }
             case RecordType::BinaryObjectString: {
-                Object o;
-                o.kind = Object::Kind::String;
-                o.id = i32();
-                o.text = string();
-                add(o);
-                return o.id;
+                const std::int32_t id = i32();
+                const std::string_view text = string();
+                add(id, Object::Kind::String).text = text;
+                return id;
             }
             case RecordType::ArraySinglePrimitive: {
-                Object o;
-                o.kind = Object::Kind::PrimitiveArray;
-                o.id = i32();
-                o.length0 = count("array length");
-                o.element = primitive();
-                primitiveData(o, static_cast<std::uint64_t>(o.length0));
-                add(o);
-                return o.id;
+                const std::int32_t id = i32();
+                const std::int32_t length = count("array length");
+                const PrimitiveType element = primitive();
+                const std::size_t data = primitiveData(element, static_cast<std::uint64_t>(length));
+                Object& o = add(id, Object::Kind::PrimitiveArray);
+                o.length0 = length;
+                o.element = element;
+                o.data = data;
+                return id;
             }
             case RecordType::BinaryArray: return binaryArray(depth);
             default: fail("unexpected record " + std::to_string(static_cast<int>(t)));
         }
     }
 
-    void primitiveData(Object& o, std::uint64_t n) {
-        auto width = static_cast<std::uint64_t>(primitiveSize(o.element));
+    // Passes over n elements of the type; returns where they start.
+    std::size_t primitiveData(PrimitiveType element, std::uint64_t n) {
+        auto width = static_cast<std::uint64_t>(primitiveSize(element));
         // Divided, not multiplied: two lengths of 2^31 - 1 times eight bytes would wrap.
         if (n > (bytes_.size() - pos_) / width) fail("array length " + std::to_string(n) + " exceeds the data");
-        o.data = pos_;
+        const std::size_t start = pos_;
         pos_ += static_cast<std::size_t>(n * width);
+        return start;
     }
 
     MemberType memberTypeInfo(BinaryType b) {
@@ -225,39 +234,33 @@ private:
     }
 
     std::int32_t members(std::int32_t id, const ClassLayout& layout, int depth) {
-        Object o;
-        o.kind = Object::Kind::Class;
-        o.id = id;
+        const auto first = static_cast<std::uint32_t>(g_.values_.size());
+        const std::size_t data = pos_;
+        Object& o = add(id, Object::Kind::Class);
         o.layout = &layout;
         o.count = static_cast<std::uint32_t>(layout.memberTypes.size());
-        o.first = static_cast<std::uint32_t>(g_.values_.size());
-        add(o);
+        o.first = first;
+        o.data = data;
         if (layout.primitivesOnly) {
-            for (const MemberType& t : layout.memberTypes) g_.values_.push_back(primitiveValue(t.primitive));
+            need(layout.primitiveBytes);
+            pos_ += layout.primitiveBytes;
             return id;
         }
-        // The slots are taken first: objects written in place land after them.
-        g_.values_.resize(g_.values_.size() + o.count);
-        for (std::uint32_t i = 0; i < o.count; ++i) {
-            const MemberType& t = layout.memberTypes[i];
-            Value v = t.binary == BinaryType::Primitive ? primitiveValue(t.primitive) : record(depth, 0);
-            g_.values_[o.first + i] = v;
+        // Numbers stay where they lie. The other members' slots are taken first: objects written
+        // in place land after them (and may move them).
+        g_.values_.resize(g_.values_.size() + layout.records);
+        std::uint32_t slot = first;
+        for (const std::uint32_t run : layout.runs) {
+            if (run) {
+                need(run);
+                pos_ += run;
+            } else {
+                Value v = record(depth, 0);
+                v.extent = static_cast<std::uint32_t>(pos_);
+                g_.values_[slot++] = v;
+            }
         }
         return id;
-    }
-
-    Value primitiveValue(PrimitiveType t) {
-        Value v;
-        v.kind = Value::Kind::Primitive;
-        v.type = t;
-        const std::uint8_t* p = bytes_.data() + pos_;
-        switch (primitiveSize(t)) {
-            case 1: need(1); v.bits = *p; pos_ += 1; break;
-            case 2: need(2); { std::uint16_t x; std::memcpy(&x, p, 2); v.bits = x; } pos_ += 2; break;
-            case 4: need(4); { std::uint32_t x; std::memcpy(&x, p, 4); v.bits = x; } pos_ += 4; break;
-            default: need(8); std::memcpy(&v.bits, p, 8); pos_ += 8; break;
-        }
-        return v;
     }
 
     // A member's or an element's value; runs of nulls only where up to `slots` more fit.
@@ -276,7 +279,7 @@ private:
                 case RecordType::ObjectNullMultiple: {
                     std::int64_t n = t == RecordType::ObjectNullMultiple256 ? u8() : i32();
                     if (n < 1 || n > slots) fail("null run of " + std::to_string(n) + " does not fit");
-                    v.nulls = static_cast<std::uint32_t>(n);
+                    v.extent = static_cast<std::uint32_t>(n);
                     return v;
                 }
                 default:
@@ -289,43 +292,51 @@ private:
     }
 
     std::int32_t binaryArray(int depth) {
-        Object o;
-        o.id = i32();
+        const std::int32_t id = i32();
         auto shape = static_cast<ArrayShape>(u8());
         std::int32_t rank = i32();
         if (!(shape == ArrayShape::Single && rank == 1) && !(shape == ArrayShape::Rectangular && rank == 2))
             fail("unsupported array shape");
-        o.length0 = count("array length");
-        if (rank == 2) o.length1 = count("array length");
+        const std::int32_t length0 = count("array length");
+        const std::int32_t length1 = rank == 2 ? count("array length") : 0;
         auto b = static_cast<BinaryType>(u8());
         if (b == BinaryType::Primitive) {
-            o.element = primitive();
-            o.kind = rank == 2 ? Object::Kind::Grid : Object::Kind::PrimitiveArray;
-            std::uint64_t n = static_cast<std::uint64_t>(o.length0) * (rank == 2 ? static_cast<std::uint64_t>(o.length1) : 1);
-            primitiveData(o, n);
-            add(o);
-            return o.id;
+            const PrimitiveType element = primitive();
+            std::uint64_t n = static_cast<std::uint64_t>(length0) * (rank == 2 ? static_cast<std::uint64_t>(length1) : 1);
+            const std::size_t data = primitiveData(element, n);
+            Object& o = add(id, rank == 2 ? Object::Kind::Grid : Object::Kind::PrimitiveArray);
+            o.element = element;
+            o.length0 = length0;
+            o.length1 = length1;
+            o.data = data;
+            return id;
         }
         if (b != BinaryType::Class || rank != 1) fail("unsupported array element type");
-        o.kind = Object::Kind::ClassArray;
-        o.text = string();
-        if (!schema_.contains(o.text) || schema_.find(o.text)->system) fail("array of unknown class " + quoted(o.text));
+        const std::string_view element = string();
+        const ClassLayout* layout = schema_.find(element);
+        if (!layout || layout->system) fail("array of unknown class " + quoted(element));
         ourLibrary(i32());
-        std::uint32_t index = add(o);
-        // Elements go to a side list first: objects written in place among them take slots too.
-        std::vector<Value> entries;
+        const auto index = static_cast<std::uint32_t>(g_.objects_.size());
+        Object& o = add(id, Object::Kind::ClassArray);
+        o.text = element;
+        o.layout = layout;
+        o.length0 = length0;
+        // Elements go to a side stack first: objects written in place among them take slots too,
+        // and so may the elements of an array among them, above these.
+        const std::size_t start = entries_.size();
         std::uint32_t filled = 0;
-        auto length = static_cast<std::uint32_t>(o.length0);
+        auto length = static_cast<std::uint32_t>(length0);
         while (filled < length) {
             Value v = record(depth, length - filled);
-            filled += v.kind == Value::Kind::Null ? v.nulls : 1;
-            entries.push_back(v);
+            filled += v.kind == Value::Kind::Null ? v.nulls() : 1;
+            entries_.push_back(v);
         }
         Object& stored = g_.objects_[index];
         stored.first = static_cast<std::uint32_t>(g_.values_.size());
-        stored.count = static_cast<std::uint32_t>(entries.size());
-        g_.values_.insert(g_.values_.end(), entries.begin(), entries.end());
-        return o.id;
+        stored.count = static_cast<std::uint32_t>(entries_.size() - start);
+        g_.values_.insert(g_.values_.end(), entries_.begin() + static_cast<std::ptrdiff_t>(start), entries_.end());
+        entries_.resize(start);
+        return id;
     }
 
     Graph& g_;
@@ -333,7 +344,24 @@ private:
     std::size_t pos_;
     const Schema& schema_;
     std::vector<std::int32_t> libraries_;
+    std::vector<Value> entries_;  // of the class arrays being read
 };
+
+Value Graph::member(const Object& o, std::uint32_t i) const {
+    const ClassLayout& layout = *o.layout;
+    std::size_t at = o.data;
+    std::uint32_t slot = o.first;
+    for (std::uint32_t k = 0; k < i; ++k) {
+        if (const std::uint8_t width = layout.widths[k]) at += width;
+        else at = values_[slot++].end();
+    }
+    if (layout.widths[i] == 0) return values_[slot];
+    Value v;
+    v.kind = Value::Kind::Primitive;
+    v.type = layout.memberTypes[i].primitive;
+    std::memcpy(&v.bits, bytes_.data() + at, layout.widths[i]);
+    return v;
+}
 
 void Graph::parse(std::span<const std::uint8_t> bytes, std::size_t offset, const Schema& schema) {
     bytes_ = bytes;
@@ -342,10 +370,10 @@ void Graph::parse(std::span<const std::uint8_t> bytes, std::size_t offset, const
     negative_.clear();
     sparse_.clear();
     values_.clear();
-    // Rough counts from the size (a value takes 1 to 9 bytes, an object at least 9) save most
-    // regrowth; nothing relies on them.
+    // Rough counts from the size (a saved game has a value for about every 25 bytes and an object
+    // for about every 40) save most regrowth; nothing relies on them.
     std::size_t size = offset < bytes.size() ? bytes.size() - offset : 0;
-    values_.reserve(std::min<std::size_t>(size / 2, 1u << 21));
+    values_.reserve(std::min<std::size_t>(size / 16, 1u << 20));
     objects_.reserve(std::min<std::size_t>(size / 24, 1u << 18));
     GraphParser(*this, bytes, offset, schema).run();
 }

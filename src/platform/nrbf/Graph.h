@@ -23,10 +23,15 @@ struct Value {
     enum class Kind : std::uint8_t { Null, Primitive, Reference };
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::None;
-    std::uint32_t nulls = 1;  // a run of nulls inside an array
+    // Of an array's entry, the nulls it stands for (a run); of a member's record, the offset just
+    // past it in the input, where the next member starts. One field keeps a value at 16 bytes,
+    // small enough to travel in registers.
+    std::uint32_t extent = 1;
     std::uint64_t bits = 0;   // a primitive's little-endian bytes, or the referenced id
 
     std::int32_t id() const { return static_cast<std::int32_t>(bits); }
+    std::uint32_t nulls() const { return extent; }
+    std::size_t end() const { return extent; }
 };
 
 struct Object {
@@ -34,13 +39,16 @@ struct Object {
     Kind kind = Kind::Class;
     PrimitiveType element = PrimitiveType::None;  // PrimitiveArray, Grid
     std::int32_t id = 0;
-    const ClassLayout* layout = nullptr;          // Class
+    const ClassLayout* layout = nullptr;          // Class; the element class of a ClassArray
     std::string_view text;                        // String; the element class of a ClassArray
     std::int32_t length0 = 0;                     // arrays; Grid has both
     std::int32_t length1 = 0;
-    std::uint32_t first = 0;                      // Class members / ClassArray entries in values()
+    // A ClassArray's entries in values(). A Class's members start at data in the input: its
+    // numbers are read where they lie, its other members (layout widths 0) are values in values()
+    // from first, one each. count: a Class's members, a ClassArray's entries.
+    std::uint32_t first = 0;
     std::uint32_t count = 0;
-    std::size_t data = 0;                         // offset of a primitive array's bytes in the input
+    std::size_t data = 0;                         // and the offset of a primitive array's bytes
 };
 
 class Graph {
@@ -57,6 +65,8 @@ public:
         return slot ? &objects_[slot - 1] : nullptr;
     }
     std::size_t indexOf(const Object& o) const { return static_cast<std::size_t>(&o - objects_.data()); }
+    // Member i of a class object as a value, a number decoded from where it lies.
+    Value member(const Object& o, std::uint32_t i) const;
     std::size_t objectCount() const { return objects_.size(); }
     const std::vector<Value>& values() const { return values_; }
     std::span<const std::uint8_t> bytes() const { return bytes_; }

@@ -45,15 +45,18 @@ void addToSchema(Schema& schema);
 
 namespace detail {
 
+// An enum's class: its one member "value__".
 template <NamedEnum E>
-void addEnum(Schema& schema) {
+ClassLayout enumLayout() {
     ClassLayout l;
     l.name = enumName<E>();
     l.memberNames = {"value__"};
     using U = std::underlying_type_t<E>;
     static_assert(Primitive<U>, "an enum's underlying type must be a saved primitive");
     l.memberTypes = {memberTypeOf<U>()};
-    schema.add(std::move(l));
+    l.tag = &typeTag<E>;
+    l.finish();
+    return l;
 }
 
 // The generic list of element E: backing array, count, change counter.
@@ -61,6 +64,7 @@ template <class E>
 ClassLayout listLayout() {
     ClassLayout l;
     l.system = true;
+    l.tag = &typeTag<ListTag<E>>;
     MemberType items;
     if constexpr (Primitive<E>) {
         l.name = listClassName(primitiveOf<E>());
@@ -71,6 +75,7 @@ ClassLayout listLayout() {
     }
     l.memberNames = {"_items", "_size", "_version"};
     l.memberTypes = {items, memberTypeOf<std::int32_t>(), memberTypeOf<std::int32_t>()};
+    l.finish();
     return l;
 }
 
@@ -84,8 +89,12 @@ public:
     void operator()(const std::string& name, F& field) { (*this)(name, field, DefaultForm{}); }
     template <class F>
     void operator()(const char* name, F& field) { (*this)(std::string(name), field, DefaultForm{}); }
+    template <class F>
+    void operator()(const BackingField& name, F& field) { (*this)(name.name(), field, DefaultForm{}); }
     template <class F, class Form>
     void operator()(const char* name, F& field, Form form) { (*this)(std::string(name), field, form); }
+    template <class F, class Form>
+    void operator()(const BackingField& name, F& field, Form form) { (*this)(name.name(), field, form); }
 
     template <class F, class Form>
     void operator()(const std::string& name, F&, Form) {
@@ -102,7 +111,7 @@ private:
     template <class F, class Form>
     static void dependencies(Schema& schema) {
         if constexpr (NamedEnum<F>) {
-            addEnum<F>(schema);
+            schema.add(enumLayout<F>());
         } else if constexpr (ClassRef<F>) {
             addToSchema<typename ClassOf<F>::type>(schema);
         } else if constexpr (Sequence<F>) {
@@ -116,13 +125,21 @@ private:
     std::vector<void (*)(Schema&)> later_;
 };
 
+// One class's layout; adds the classes its members lead to once schema is given.
 template <Record T>
-ClassLayout buildLayout() {
+ClassLayout buildLayout(Schema* schema = nullptr) {
     ClassLayout l;
     l.name = T::nrbfName;
+    l.tag = &typeTag<T>;
     T probe{};
     LayoutVisitor v(l);
     probe.nrbfMembers(v);
+    l.finish();
+    if (schema) {
+        // Added after it, so that a class reaching itself ends the walk.
+        schema->add(l);
+        v.addDependencies(*schema);
+    }
     return l;
 }
 
@@ -135,16 +152,21 @@ const ClassLayout& layoutOf() {
     return layout;
 }
 
+// The same for an enum's class and for the generic list of E.
+template <NamedEnum E>
+const ClassLayout& enumLayoutOf() {
+    static const ClassLayout layout = detail::enumLayout<E>();
+    return layout;
+}
+template <class E>
+const ClassLayout& listLayoutOf() {
+    static const ClassLayout layout = detail::listLayout<E>();
+    return layout;
+}
+
 template <Record T>
 void addToSchema(Schema& schema) {
-    if (schema.contains(T::nrbfName)) return;
-    ClassLayout l;
-    l.name = T::nrbfName;
-    T probe{};
-    detail::LayoutVisitor v(l);
-    probe.nrbfMembers(v);
-    schema.add(std::move(l));
-    v.addDependencies(schema);
+    if (!schema.contains(T::nrbfName)) detail::buildLayout<T>(&schema);
 }
 
 // Every class reachable from root type T, made once.

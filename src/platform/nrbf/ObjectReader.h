@@ -11,6 +11,7 @@
 #include "platform/nrbf/Binding.h"
 #include "platform/nrbf/Graph.h"
 #include "platform/nrbf/LayoutBuilder.h"
+#include "platform/nrbf/Numbers.h"
 
 namespace platform::nrbf {
 
@@ -30,17 +31,16 @@ public:
     }
 
 private:
-    template <class T>
-    static constexpr char tag = 0;
-
     struct Shared {
         std::shared_ptr<void> object;
         const void* tag = nullptr;
     };
 
+    // Walks a class object's members in order: numbers where they lie, the others from values().
     class Members {
     public:
-        Members(ObjectReader& r, const Object& o) : r_(r), o_(o) {}
+        Members(ObjectReader& r, const Object& o)
+            : r_(r), o_(o), at_(r.g_.bytes().data() + o.data), slot_(r.g_.values().data() + o.first) {}
         template <class N, class F>
         void operator()(const N&, F& field) { next<F, DefaultForm>(field, DefaultForm{}); }
         template <class N, class F, class Form>
@@ -50,12 +50,31 @@ private:
         template <class F, class Form>
         void next(F& field, Form form) {
             if (i_ >= o_.count) fail(o_.layout->name + " has fewer members than its binding");
-            const Value& v = r_.g_.values()[o_.first + i_];
-            r_.field<F, Form>(v, field, form, o_.layout->memberNames[i_]);
+            if (const std::uint8_t width = o_.layout->widths[i_]) {
+                number(field);
+                at_ += width;
+            } else {
+                const Value& v = *slot_++;
+                r_.field<F, Form>(v, field, form, o_.layout->memberNames[i_]);
+                at_ = r_.g_.bytes().data() + v.end();
+            }
             ++i_;
+        }
+        template <class F>
+        void number(F& field) {
+            if constexpr (Primitive<F>) {
+                if (o_.layout->memberTypes[i_].primitive == primitiveOf<F>()) {
+                    if constexpr (std::is_same_v<F, bool>) field = *at_ != 0;
+                    else std::memcpy(&field, at_, sizeof(F));
+                    return;
+                }
+            }
+            fail(o_.layout->memberNames[i_] + " has the wrong type");
         }
         ObjectReader& r_;
         const Object& o_;
+        const std::uint8_t* at_;  // the next member's bytes
+        const Value* slot_;       // the next member's value, when it is no number
         std::uint32_t i_ = 0;
     };
 
@@ -74,10 +93,22 @@ private:
         return *o;
     }
 
+    // Whether o is an object of the class the layout of tag (named name) describes. The tag
+    // settles it at once; a layout of another C++ type under the same name is accepted by name.
+    static bool isClass(const Object& o, const void* tag, std::string_view name) {
+        return o.kind == Object::Kind::Class && (o.layout->tag == tag || o.layout->name == name);
+    }
+
     template <Record T>
     void classObject(const Object& o, T& out, const std::string& where) {
-        if (o.kind != Object::Kind::Class || o.layout->name != T::nrbfName)
-            fail(where + " is not a " + std::string(T::nrbfName));
+        if (!isClass(o, &detail::typeTag<T>, T::nrbfName)) fail(where + " is not a " + std::string(T::nrbfName));
+        if (o.layout->primitivesOnly && o.layout->tag == &detail::typeTag<T>) {
+            // T's own layout, numbers only: they lie in the record as the binding lists them.
+            spend(o.count + 1);
+            NumbersIn m(g_.bytes().data() + o.data);
+            out.nrbfMembers(m);
+            return;
+        }
         std::size_t index = g_.indexOf(o);
         if (building_[index]) fail("object " + std::to_string(o.id) + " contains itself");
         if (++depth_ > kMaxDepth) fail("objects nested too deep");
@@ -88,6 +119,7 @@ private:
         building_[index] = 0;
         --depth_;
     }
+
 
     template <class P>
     static P primitive(const Value& v) {
@@ -114,8 +146,9 @@ private:
         } else if constexpr (NamedEnum<F>) {
             const Object& o = target(v, name);
             using U = std::underlying_type_t<F>;
-            if (o.kind != Object::Kind::Class || o.layout->name != enumName<F>()) fail(name + " is not a " + std::string(enumName<F>()));
-            f = static_cast<F>(primitive<U>(g_.values()[o.first]));
+            if (!isClass(o, &detail::typeTag<F>, enumName<F>())) fail(name + " is not a " + std::string(enumName<F>()));
+            if (o.count == 0) fail(name + " has no value");
+            f = static_cast<F>(primitive<U>(g_.member(o, 0)));
         } else if constexpr (ClassRef<F>) {
             classRef(v, f, name);
         } else if constexpr (Sequence<F>) {
@@ -167,15 +200,15 @@ private:
         }
         const Object& o = target(v, name);
         if constexpr (IsShared<F>::value) {
-            Shared& known = shared_[g_.indexOf(o)];
-            if (known.object) {
-                if (known.tag != &tag<T>) fail(name + " is not a " + std::string(T::nrbfName));
+            const std::size_t index = g_.indexOf(o);
+            if (const Shared& known = shared_[index]; known.object) {
+                if (known.tag != &detail::typeTag<T>) fail(name + " is not a " + std::string(T::nrbfName));
                 f = std::static_pointer_cast<T>(known.object);
                 return;
             }
             auto p = std::make_shared<T>();
             classObject(o, *p, name);
-            shared_[g_.indexOf(o)] = Shared{p, &tag<T>};
+            shared_[index] = Shared{p, &detail::typeTag<T>};
             f = std::move(p);
         } else if constexpr (IsUnique<F>::value) {
             auto p = std::make_unique<T>();
@@ -197,7 +230,7 @@ private:
         const Value* last = entry + a.count;
         for (; i < n && entry != last; ++entry) {
             if (entry->kind == Value::Kind::Null) {
-                for (std::uint32_t k = 0; k < entry->nulls && i < n; ++k) each(i++, nullptr);
+                for (std::uint32_t k = 0; k < entry->nulls() && i < n; ++k) each(i++, nullptr);
             } else {
                 each(i++, entry);
             }
@@ -210,8 +243,9 @@ private:
         if constexpr (Primitive<E>) {
             if (a.kind != Object::Kind::PrimitiveArray || a.element != primitiveOf<E>()) fail(name + " is not an array of " + std::string(systemName(primitiveOf<E>())));
         } else {
-            if (a.kind != Object::Kind::ClassArray || a.text != ClassOf<E>::type::nrbfName)
-                fail(name + " is not an array of " + std::string(ClassOf<E>::type::nrbfName));
+            using T = typename ClassOf<E>::type;
+            if (a.kind != Object::Kind::ClassArray || (a.layout->tag != &detail::typeTag<T> && a.text != T::nrbfName))
+                fail(name + " is not an array of " + std::string(T::nrbfName));
         }
         return a;
     }
@@ -229,8 +263,12 @@ private:
                 std::memcpy(out, src, static_cast<std::size_t>(n) * sizeof(E));
             }
         } else {
+            constexpr bool nullable = IsShared<E>::value || IsUnique<E>::value || IsOptional<E>::value;
+            const Value null;
             elements(a, n, [&](std::uint32_t i, const Value* v) {
-                Value null;
+                if constexpr (nullable) {
+                    if (!v) return out[i].reset();
+                }
                 field<E, DefaultForm>(v ? *v : null, out[i], DefaultForm{}, name);
             });
         }
@@ -242,12 +280,12 @@ private:
         constexpr bool bounded = !std::is_same_v<Form, DefaultForm> || !Primitive<E>;
         if constexpr (writtenAsList<C, Form>()) {
             const Object& list = target(v, name);
-            static const std::string listName = detail::listLayout<E>().name;
-            if (list.kind != Object::Kind::Class || list.layout->name != listName) fail(name + " is not a list of the right type");
-            const Value* m = g_.values().data() + list.first;
-            if (m[0].kind == Value::Kind::Null) fail(name + " has no items");
-            const Object& items = arrayOf<E>(m[0], name);
-            auto size = primitive<std::int32_t>(m[1]);
+            const ClassLayout& expected = listLayoutOf<E>();
+            if (!isClass(list, expected.tag, expected.name)) fail(name + " is not a list of the right type");
+            const Value itemsValue = g_.member(list, 0);
+            if (itemsValue.kind == Value::Kind::Null) fail(name + " has no items");
+            const Object& items = arrayOf<E>(itemsValue, name);
+            auto size = primitive<std::int32_t>(g_.member(list, 1));
             if (size < 0 || size > items.length0) fail(name + " counts " + std::to_string(size) + " items beyond its array");
             if (size > form.maxCount) fail(name + " holds more than " + std::to_string(form.maxCount) + " items");
             c.clear();

@@ -5,23 +5,17 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/nrbf/Binding.h"
+#include "platform/nrbf/IdTable.h"
 #include "platform/nrbf/LayoutBuilder.h"
+#include "platform/nrbf/Numbers.h"
 #include "platform/nrbf/RecordWriter.h"
 
 namespace platform::nrbf {
 
 namespace detail {
-template <class T>
-inline constexpr char typeTag = 0;
-template <class E>
-struct ListTag {};
-template <class E>
-struct EmptyArrayTag {};
-
 // A list's capacity the way the platform's list grows it by appending: 0, 4, 8, 16, ...
 inline std::int32_t listCapacity(std::size_t size) {
     if (size == 0) return 0;
@@ -34,7 +28,8 @@ public:
     static constexpr std::int32_t kRootId = 1;
     static constexpr std::int32_t kLibraryId = 2;
 
-    explicit ObjectWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    // Room for the objects of a played game from the start.
+    explicit ObjectWriter(std::vector<std::uint8_t>& out) : out_(out), shared_(8192) { queue_.reserve(8192); }
 
     template <Record T>
     void writeRoot(const T& root) {
@@ -79,20 +74,31 @@ private:
 
     // Returns true when the class was described before; otherwise remembers id as its description.
     bool describedBefore(const void* tag, std::int32_t id, std::int32_t& metadataId) {
-        auto [it, added] = metadata_.try_emplace(tag, id);
-        metadataId = it->second;
-        return !added;
+        std::int32_t& known = metadata_.slot(tag);
+        if (known == 0) {
+            known = id;
+            return false;
+        }
+        metadataId = known;
+        return true;
     }
 
     template <Record T>
     static void writeClass(ObjectWriter& w, const void* object, std::int32_t id, std::size_t) {
+        const ClassLayout& layout = layoutOf<T>();
         std::int32_t meta;
         if (w.describedBefore(&detail::typeTag<T>, id, meta))
             w.out_.classWithId(id, meta);
         else
-            w.out_.classWithMembersAndTypes(id, layoutOf<T>(), kLibraryId);
-        Members m(w);
-        const_cast<T*>(static_cast<const T*>(object))->nrbfMembers(m);
+            w.out_.classWithMembersAndTypes(id, layout, kLibraryId);
+        T& o = *const_cast<T*>(static_cast<const T*>(object));
+        if (layout.primitivesOnly) {
+            NumbersOut m(w.out_.room(layout.primitiveBytes));
+            o.nrbfMembers(m);
+        } else {
+            Members m(w);
+            o.nrbfMembers(m);
+        }
     }
 
     template <class F, class Form>
@@ -127,13 +133,13 @@ private:
     }
 
     void string(const std::string& s) {
-        auto [it, added] = strings_.try_emplace(std::string_view(s), 0);
-        if (!added) {
-            out_.reference(it->second);
+        std::int32_t& id = strings_.slot(std::string_view(s));
+        if (id != 0) {
+            out_.reference(id);
             return;
         }
-        it->second = newId();
-        out_.string(it->second, s);
+        id = newId();
+        out_.string(id, s);
     }
 
     // Enums are values: written in place, under ids of their own below zero.
@@ -141,15 +147,10 @@ private:
     void enumObject(E e) {
         std::int32_t id = -newId();
         std::int32_t meta;
-        if (describedBefore(&detail::typeTag<E>, id, meta)) {
+        if (describedBefore(&detail::typeTag<E>, id, meta))
             out_.classWithId(id, meta);
-        } else {
-            ClassLayout l;
-            l.name = enumName<E>();
-            l.memberNames = {"value__"};
-            l.memberTypes = {memberTypeOf<std::underlying_type_t<E>>()};
-            out_.classWithMembersAndTypes(id, l, kLibraryId);
-        }
+        else
+            out_.classWithMembersAndTypes(id, enumLayoutOf<E>(), kLibraryId);
         out_.value(static_cast<std::underlying_type_t<E>>(e));
     }
 
@@ -158,9 +159,9 @@ private:
         using T = typename ClassOf<F>::type;
         if constexpr (IsShared<F>::value) {
             if (!f) { out_.null(); return; }
-            auto [it, added] = shared_.try_emplace(f.get(), 0);
-            if (added) it->second = enqueue(f.get(), 0, &writeClass<T>);
-            out_.reference(it->second);
+            std::int32_t& id = shared_.slot(f.get());
+            if (id == 0) id = enqueue(f.get(), 0, &writeClass<T>);
+            out_.reference(id);
         } else if constexpr (IsUnique<F>::value || IsOptional<F>::value) {
             if (!f) { out_.null(); return; }
             out_.reference(enqueue(&*f, 0, &writeClass<T>));
@@ -189,14 +190,8 @@ private:
     void arrayBody(const E* items, std::int32_t id, std::size_t n, std::size_t capacity) {
         auto length = static_cast<std::int32_t>(capacity);
         if constexpr (Primitive<E>) {
-            if (capacity == n) {
-                out_.primitiveArray(id, primitiveOf<E>(), length, items);
-                return;
-            }
             // The places beyond the count are zero.
-            std::vector<std::uint8_t> whole(capacity * sizeof(E), 0);
-            if (n) std::memcpy(whole.data(), items, n * sizeof(E));
-            out_.primitiveArray(id, primitiveOf<E>(), length, whole.data());
+            out_.primitiveArray(id, primitiveOf<E>(), length, items, n);
         } else {
             out_.classArray(id, length, ClassOf<E>::type::nrbfName, kLibraryId);
             std::int32_t run = 0;
@@ -225,12 +220,12 @@ private:
         if (w.describedBefore(&detail::typeTag<detail::ListTag<E>>, id, meta))
             w.out_.classWithId(id, meta);
         else
-            w.out_.classWithMembersAndTypes(id, detail::listLayout<E>(), kLibraryId);
+            w.out_.classWithMembersAndTypes(id, listLayoutOf<E>(), kLibraryId);
         if (n == 0) {
             // Every empty list of an element type shares one empty array, as the platform's do.
-            auto [it, added] = w.emptyArrays_.try_emplace(&detail::typeTag<detail::EmptyArrayTag<E>>, 0);
-            if (added) it->second = w.enqueue(data, 0, &writeArray<E>);
-            w.out_.reference(it->second);
+            std::int32_t& empty = w.emptyArrays_.slot(&detail::typeTag<detail::EmptyArrayTag<E>>);
+            if (empty == 0) empty = w.enqueue(data, 0, &writeArray<E>);
+            w.out_.reference(empty);
         } else {
             w.out_.reference(w.enqueue(data, n, &writeBacking<E>));
         }
@@ -254,10 +249,10 @@ private:
     std::int32_t nextId_ = kLibraryId + 1;
     std::vector<Pending> queue_;
     std::size_t head_ = 0;
-    std::unordered_map<const void*, std::int32_t> shared_;
-    std::unordered_map<std::string_view, std::int32_t> strings_;
-    std::unordered_map<const void*, std::int32_t> metadata_;
-    std::unordered_map<const void*, std::int32_t> emptyArrays_;
+    IdTable<const void*> shared_;
+    IdTable<std::string_view> strings_;
+    IdTable<const void*> metadata_;
+    IdTable<const void*> emptyArrays_;
 };
 
 }  // namespace platform::nrbf
