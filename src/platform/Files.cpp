@@ -122,11 +122,19 @@ std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    char chunk[1 << 16];
+    // Room for the whole file at once (it may still grow or shrink while being read).
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
+    constexpr std::size_t kChunk = 1 << 16;
     while (bytes.size() < maxBytes && in) {
-        const std::size_t want = std::min<std::size_t>(sizeof chunk, maxBytes - bytes.size());
-        in.read(chunk, static_cast<std::streamsize>(want));
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        const std::size_t have = bytes.size();
+        // At the size the file had: on only if there is more.
+        if (have == bytes.capacity() && have > 0 && in.peek() == std::char_traits<char>::eof()) break;
+        const std::size_t want = std::min<std::size_t>(std::max(kChunk, bytes.capacity() - have), maxBytes - have);
+        bytes.resize(have + want);
+        in.read(reinterpret_cast<char*>(bytes.data() + have), static_cast<std::streamsize>(want));
+        bytes.resize(have + static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) return std::nullopt;
     return bytes;

@@ -327,9 +327,12 @@ private:
         std::uint32_t filled = 0;
         auto length = static_cast<std::uint32_t>(length0);
         while (filled < length) {
-            Value v = record(depth, length - filled);
+            // Its place first (records among them may add entries), then the value, as it comes.
+            const std::size_t k = entries_.size();
+            entries_.emplace_back();
+            const Value v = record(depth, length - filled);
             filled += v.kind == Value::Kind::Null ? v.nulls() : 1;
-            entries_.push_back(v);
+            entries_[k] = v;
         }
         Object& stored = g_.objects_[index];
         stored.first = static_cast<std::uint32_t>(g_.values_.size());

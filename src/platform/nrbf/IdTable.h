@@ -18,7 +18,7 @@ public:
 
     // The id stored for key; a new key gets a place holding 0, which the caller fills in before
     // the next call.
-    std::int32_t& slot(Key key) {
+    [[gnu::always_inline]] std::int32_t& slot(Key key) {
         if (2 * (count_ + 1) > entries_.size()) grow(2 * entries_.size());
         std::size_t i = place(key);
         if (entries_[i].id == 0) {

@@ -31,8 +31,10 @@ public:
     }
 
 private:
+    // A shared object already made: the pointer that first took it (it stays where it is while
+    // the graph is read) and its type, so that later references share it without a copy here.
     struct Shared {
-        std::shared_ptr<void> object;
+        const void* holder = nullptr;
         const void* tag = nullptr;
     };
 
@@ -47,9 +49,10 @@ private:
         void operator()(const N&, F& field, Form form) { next<F, Form>(field, form); }
 
     private:
+        // Inlined into the bindings: most members are numbers, read in a few instructions.
         template <class F, class Form>
-        void next(F& field, Form form) {
-            if (i_ >= o_.count) fail(o_.layout->name + " has fewer members than its binding");
+        [[gnu::always_inline]] void next(F& field, Form form) {
+            if (i_ >= o_.count) tooFew();
             if (const std::uint8_t width = o_.layout->widths[i_]) {
                 number(field);
                 at_ += width;
@@ -61,7 +64,7 @@ private:
             ++i_;
         }
         template <class F>
-        void number(F& field) {
+        [[gnu::always_inline]] void number(F& field) {
             if constexpr (Primitive<F>) {
                 if (o_.layout->memberTypes[i_].primitive == primitiveOf<F>()) {
                     if constexpr (std::is_same_v<F, bool>) field = *at_ != 0;
@@ -69,8 +72,11 @@ private:
                     return;
                 }
             }
-            fail(o_.layout->memberNames[i_] + " has the wrong type");
+            wrongType();
         }
+        [[noreturn, gnu::cold]] void tooFew() const { fail(o_.layout->name + " has fewer members than its binding"); }
+        [[noreturn, gnu::cold]] void wrongType() const { fail(o_.layout->memberNames[i_] + " has the wrong type"); }
+
         ObjectReader& r_;
         const Object& o_;
         const std::uint8_t* at_;  // the next member's bytes
@@ -201,15 +207,15 @@ private:
         const Object& o = target(v, name);
         if constexpr (IsShared<F>::value) {
             const std::size_t index = g_.indexOf(o);
-            if (const Shared& known = shared_[index]; known.object) {
+            if (const Shared& known = shared_[index]; known.holder) {
                 if (known.tag != &detail::typeTag<T>) fail(name + " is not a " + std::string(T::nrbfName));
-                f = std::static_pointer_cast<T>(known.object);
+                f = *static_cast<const std::shared_ptr<T>*>(known.holder);
                 return;
             }
             auto p = std::make_shared<T>();
             classObject(o, *p, name);
-            shared_[index] = Shared{p, &detail::typeTag<T>};
             f = std::move(p);
+            shared_[index] = Shared{&f, &detail::typeTag<T>};
         } else if constexpr (IsUnique<F>::value) {
             auto p = std::make_unique<T>();
             classObject(o, *p, name);

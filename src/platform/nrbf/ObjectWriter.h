@@ -68,18 +68,26 @@ private:
 
     std::int32_t enqueue(const void* object, std::size_t extra, WriteFn fn) {
         std::int32_t id = newId();
-        queue_.push_back({id, object, extra, fn});
+        // Made in place: a record built aside and copied in stalls on every object.
+        queue_.emplace_back(id, object, extra, fn);
         return id;
     }
 
     // Returns true when the class was described before; otherwise remembers id as its description.
     bool describedBefore(const void* tag, std::int32_t id, std::int32_t& metadataId) {
+        // Objects of one class mostly come in a row.
+        if (tag == lastTag_) {
+            metadataId = lastMetadata_;
+            return true;
+        }
         std::int32_t& known = metadata_.slot(tag);
         if (known == 0) {
             known = id;
             return false;
         }
         metadataId = known;
+        lastTag_ = tag;
+        lastMetadata_ = known;
         return true;
     }
 
@@ -253,6 +261,8 @@ private:
     IdTable<std::string_view> strings_;
     IdTable<const void*> metadata_;
     IdTable<const void*> emptyArrays_;
+    const void* lastTag_ = nullptr;  // the class described last looked up, and its description
+    std::int32_t lastMetadata_ = 0;
 };
 
 }  // namespace platform::nrbf

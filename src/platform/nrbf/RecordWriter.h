@@ -60,7 +60,7 @@ public:
         if (size) std::memcpy(room(size), data, size);
     }
     // The next n bytes of the buffer, taken for the caller to fill before the next record.
-    std::uint8_t* room(std::size_t n) {
+    [[gnu::always_inline]] std::uint8_t* room(std::size_t n) {
         if (out_.size() - used_ < n) grow(n);
         std::uint8_t* p = out_.data() + used_;
         used_ += n;
