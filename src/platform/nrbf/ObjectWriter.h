@@ -46,6 +46,7 @@ public:
 private:
     using WriteFn = void (*)(ObjectWriter&, const void*, std::int32_t id, std::size_t extra);
     struct Pending {
+        Pending(std::int32_t i, const void* o, std::size_t e, WriteFn w) : id(i), object(o), extra(e), write(w) {}
         std::int32_t id;
         const void* object;
         std::size_t extra;
