@@ -35,14 +35,18 @@ for ((b = 1; b <= batches; b++)); do
   done
 done
 
-printf '%-12s %-6s %10s %10s %8s\n' game way ours_ms mono_ms ratio
+# The played slot's aims: 50 times mono's speed each way, and the write within 1.0 ms, the read 0.8 ms.
+printf '%-12s %-6s %10s %10s %8s  %-14s %s\n' game way ours_ms mono_ms ratio aim meets
 for game in new played playthrough; do
   for way in write read; do
     median() {  # side -> the median of its batches
       awk -v g="$game" -v w="$way" -v s="$1" '$1 == g && $2 == w && $3 == s { print $4 }' "$work/figures" | sort -g |
         awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
     }
-    awk -v g="$game" -v w="$way" -v o="$(median ours)" -v m="$(median mono)" \
-      'BEGIN { printf "%-12s %-6s %10.3f %10.3f %7.1fx\n", g, w, o, m, m / o }'
+    limit=$([ "$way" = write ] && echo 1.0 || echo 0.8)
+    awk -v g="$game" -v w="$way" -v o="$(median ours)" -v m="$(median mono)" -v l="$limit" 'BEGIN {
+      aim = "-"; meets = "-"
+      if (g == "playthrough") { aim = sprintf("50x, %s ms", l); meets = (m / o >= 50 && o < l) ? "yes" : "NO" }
+      printf "%-12s %-6s %10.3f %10.3f %7.1fx  %-14s %s\n", g, w, o, m, m / o, aim, meets }'
   done
 done

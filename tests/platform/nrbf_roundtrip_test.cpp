@@ -147,3 +147,30 @@ TEST(NrbfRoundTrip, LessCommonFormsReadBack) {
     EXPECT_FALSE(over.ok()) << "a list beyond its declared bound";
     EXPECT_NE(over.error.find("more than 8"), std::string::npos) << over.error;
 }
+
+// More shared objects and strings than the writer's tables first hold, each object met twice.
+TEST(NrbfRoundTrip, ThousandsOfSharedObjectsStayShared) {
+    sample::Sample in = sample::makeSample();
+    in.items.clear();
+    for (int i = 0; i < 20000; ++i) {
+        auto item = std::make_shared<sample::Item>();
+        item->value = i;
+        item->label = "item " + std::to_string(i % 700);
+        item->tint = i % 2 ? sample::Item::Tint::Blue : sample::Item::Tint::Red;
+        in.items.push_back(item);
+    }
+    in.emptyA.assign(in.items.rbegin(), in.items.rend());
+    const auto bytes = nrbf::write(in);
+    auto r = nrbf::read<sample::Sample>(bytes);
+    ASSERT_TRUE(r.ok()) << r.error;
+    const sample::Sample& out = *r.value;
+    ASSERT_EQ(out.items.size(), 20000u);
+    ASSERT_EQ(out.emptyA.size(), 20000u);
+    for (std::size_t i = 0; i < out.items.size(); ++i) {
+        ASSERT_EQ(out.items[i]->value, static_cast<std::int32_t>(i));
+        ASSERT_EQ(out.items[i]->label, "item " + std::to_string(i % 700));
+        ASSERT_EQ(out.emptyA[out.emptyA.size() - 1 - i], out.items[i]) << "one object, met twice";
+    }
+    EXPECT_EQ(sample::printed(out), sample::printed(in));
+    EXPECT_EQ(nrbf::write(out), bytes);
+}

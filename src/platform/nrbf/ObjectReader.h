@@ -109,7 +109,9 @@ private:
     void classObject(const Object& o, T& out, const std::string& where) {
         if (!isClass(o, &detail::typeTag<T>, T::nrbfName)) fail(where + " is not a " + std::string(T::nrbfName));
         if (o.layout->primitivesOnly && o.layout->tag == &detail::typeTag<T>) {
-            // T's own layout, numbers only: they lie in the record as the binding lists them.
+            // T's own layout, numbers only: they lie in the record as the binding lists them,
+            // and there is nothing in it that could contain it.
+            if (depth_ + 1 > kMaxDepth) fail("objects nested too deep");
             spend(o.count + 1);
             NumbersIn m(g_.bytes().data() + o.data);
             out.nrbfMembers(m);
@@ -125,7 +127,6 @@ private:
         building_[index] = 0;
         --depth_;
     }
-
 
     template <class P>
     static P primitive(const Value& v) {
