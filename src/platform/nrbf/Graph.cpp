@@ -153,9 +153,14 @@ private:
             case RecordType::ClassWithId: {
                 std::int32_t id = i32();
                 std::int32_t meta = i32();
-                const Object* m = g_.find(meta);
-                if (!m || m->kind != Object::Kind::Class) fail("class description " + std::to_string(meta) + " is missing");
-                return members(id, *m->layout, depth);
+                // Objects of one class mostly come in a row; a description, once there, stays.
+                if (meta != lastMeta_ || !lastLayout_) {
+                    const Object* m = g_.find(meta);
+                    if (!m || m->kind != Object::Kind::Class) fail("class description " + std::to_string(meta) + " is missing");
+                    lastMeta_ = meta;
+                    lastLayout_ = m->layout;
+                }
+                return members(id, *lastLayout_, depth);
             }
             case RecordType::BinaryObjectString: {
                 const std::int32_t id = i32();
@@ -348,6 +353,8 @@ private:
     const Schema& schema_;
     std::vector<std::int32_t> libraries_;
     std::vector<Value> entries_;  // of the class arrays being read
+    std::int32_t lastMeta_ = 0;   // the class description used last, and its layout
+    const ClassLayout* lastLayout_ = nullptr;
 };
 
 Value Graph::member(const Object& o, std::uint32_t i) const {

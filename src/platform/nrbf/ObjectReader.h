@@ -91,17 +91,20 @@ private:
         budget_ -= n;
     }
 
-    const Object& target(const Value& v, const std::string& where) const {
-        if (v.kind != Value::Kind::Reference) fail(where + " is not an object");
+    [[gnu::always_inline]] const Object& target(const Value& v, const std::string& where) const {
         // Only what the root reaches is looked at, so a reference is resolved on the way.
-        const Object* o = g_.find(v.id());
-        if (!o) fail(where + ": reference to missing object " + std::to_string(v.id()));
+        const Object* o = v.kind == Value::Kind::Reference ? g_.find(v.id()) : nullptr;
+        if (!o) noTarget(v, where);
         return *o;
+    }
+    [[noreturn, gnu::cold]] static void noTarget(const Value& v, const std::string& where) {
+        if (v.kind != Value::Kind::Reference) fail(where + " is not an object");
+        fail(where + ": reference to missing object " + std::to_string(v.id()));
     }
 
     // Whether o is an object of the class the layout of tag (named name) describes. The tag
     // settles it at once; a layout of another C++ type under the same name is accepted by name.
-    static bool isClass(const Object& o, const void* tag, std::string_view name) {
+    [[gnu::always_inline]] static bool isClass(const Object& o, const void* tag, std::string_view name) {
         return o.kind == Object::Kind::Class && (o.layout->tag == tag || o.layout->name == name);
     }
 
