@@ -17,6 +17,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ReferencePictures.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
 #include "shell/GameEngine.h"
@@ -103,8 +104,10 @@ TEST_F(BattlefieldScene, EachMapsBattlefieldIsDrawn) {
         grid->SetHexLenseOrder(grid->GetDrawOrderForHex(cursor));
         grid->SetHexLenseVisibility(true);
         for (int i = 0; i < 8; ++i) driver.runFrame();
-        std::string path = ::testing::TempDir() + "battlefield_map" + std::to_string(map) + ".png";
+        const std::string name = "battlefield_map" + std::to_string(map) + ".png";
+        std::string path = ::testing::TempDir() + name;
         ASSERT_TRUE(backend.savePng(path));
+        EXPECT_EQ(pictures::Compare(backend, name, path), "");
         std::cout << "battlefield of map " << map << ": " << path << "\n";
 
         // The ground shows its kind's colour at a free hex centre, and the grid's corners are drawn.

@@ -7,6 +7,7 @@
 
 #include "DemoScene.h"
 #include "PresentationFixture.h"
+#include "ReferencePictures.h"
 #include "platform/SdlBackend.h"
 
 using namespace hftest;
@@ -25,6 +26,7 @@ TEST(Screenshot, DemoSceneMatchesTheStoredReference) {
     driver.runFrame();
     std::string actualPath = ::testing::TempDir() + "demo_scene_actual.png";
     ASSERT_TRUE(backend.savePng(actualPath));
+    EXPECT_EQ(pictures::Compare(backend, "demo_scene.png", actualPath), "");
 
     auto reference = Texture::loadFile(kReference);
     ASSERT_TRUE(reference) << "no reference image; the frame drawn now is at " << actualPath;

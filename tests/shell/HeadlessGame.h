@@ -2,6 +2,7 @@
 // The whole game built and run headless through the frame driver, driven as a player drives it:
 // taps on named buttons, held keys, drags, frames of a fixed time; and saved as pictures.
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/ReferencePictures.h"
 #include "scene/GameScene.h"
 #include "shell/GameEngine.h"
 
@@ -82,11 +84,15 @@ struct HeadlessGame {
         backend.mouseUp(to);
         driver.runFrame();
     }
-    // Saved beside the build's assets, in "screenshots".
+    // Saved beside the build's assets, in "screenshots", and held against its reference picture.
     bool Save(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(HF_TEST_ASSET_DIR).parent_path() / "screenshots";
         std::filesystem::create_directories(dir);
-        return backend.savePng((dir / name).string());
+        const std::string path = (dir / name).string();
+        if (!backend.savePng(path)) return false;
+        const std::string differs = pictures::Compare(backend, name, path);
+        if (!differs.empty()) std::cerr << differs << "\n";
+        return differs.empty();
     }
 
     static const platform::Object* ShownIn(const platform::Object& o, std::string_view name) {
