@@ -1,6 +1,7 @@
 // Figures of one battle frame in the booted game with twelve units on the field: a move phase
-// waiting for the player, and a frame in which the event queue plays its head event. Measured
-// without drawing (the scene step the shell runs) and with the software renderer drawing it.
+// waiting for the player, a frame in which the event queue plays its head event, and the player
+// aiming a spell. Measured without drawing (the scene step the shell runs) and with the software
+// renderer drawing it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "combat/CombatUnitClass.h"
 #include "model/PartyClass.h"
 #include "model/SaveDataClass.h"
+#include "model/SpellInfoClass.h"
 #include "overworld/MapEngine.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -22,6 +24,7 @@
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
 #include "shell/GameEngine.h"
+#include "tables/SkillLUTClass.h"
 
 namespace {
 
@@ -89,6 +92,20 @@ struct Battle {
         c.CombatEventHandler->AddEvent(e);
         c.SetPhase(CombatEngine::PHASE_EXECUTEEVENTS, -1);
     }
+    // The acting ally aims a fire spell: its range shown on the grid, the tint over the field.
+    bool Aiming() {
+        CombatEngine& c = combat();
+        const auto acting = c.GetCurrentMovingUnit();
+        if (!acting) return false;
+        UnitClass& body = *acting->Ptr_ShapeShift;
+        body.IncreaseOrLearnSkill(SkillLUTClass::FIRE, 0);
+        body.Skill(SkillLUTClass::FIRE)->SetFloor(400);
+        auto fire = std::make_shared<SpellInfoClass>();
+        fire->FromSpell(body.Skills[SkillLUTClass::FIRE], &body);
+        c.PlayerCastSpell(fire);
+        for (int i = 0; i < 6; ++i) driver.runFrame();
+        return c.Status.Phase == CombatEngine::PHASE_SELECTCASTRANGE;
+    }
 };
 
 void BM_BattleFrameMovePhase(benchmark::State& state) {
@@ -117,6 +134,13 @@ void BM_BattleFramePlayingAnEventDrawn(benchmark::State& state) {
     for (auto _ : state) b.driver.runFrame();
 }
 BENCHMARK(BM_BattleFramePlayingAnEventDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameAimingDrawn(benchmark::State& state) {
+    Battle b;
+    if (!b.Aiming()) state.SkipWithError("no aiming reached");
+    for (auto _ : state) b.driver.runFrame();
+}
+BENCHMARK(BM_BattleFrameAimingDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release configuration in build-bench/, runs every benchmark program it holds and prints
 # one table. Work a frame must fit (an AI decision, a map change, a frame, a save or a load) is held
-# against the 16 ms budget of a 60 fps frame, or against a tighter aim where one is set.
-#   bash scripts/bench.sh [FILTER]   FILTER: a --benchmark_filter regex (default: all)
+# against the 16 ms budget of a 60 fps frame, or against a tighter aim where one is set. Then the
+# playthrough runs with frame timing on, for the median, p99 and count of its frames over 16.7 ms.
+#   bash scripts/bench.sh [FILTER]   FILTER: a --benchmark_filter regex (default: all, and the
+#                                    playthrough's frames; with a filter, those only if it matches "playthrough")
 #   HF_JOBS: build parallelism (default: the core count)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +19,7 @@ fi
 # Every bench/*.cpp is its own program named after the file.
 progs=()
 for src in bench/*.cpp; do progs+=("$(basename "$src" .cpp)"); done
-cmake --build "$dir" -j "${HF_JOBS:-$(nproc)}" --target assets "${progs[@]}" >&2
+cmake --build "$dir" -j "${HF_JOBS:-$(nproc)}" --target assets test_playthrough "${progs[@]}" >&2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,11 +32,27 @@ for p in "${progs[@]}"; do
   fi
 done
 
+# The playthrough with every frame timed: each line "ms disk" (disk 1: the frame read or wrote a file).
+frames="$work/frames.txt"
+if [ -z "${1:-}" ] || [[ playthrough =~ ${1} ]]; then
+  echo "bench: the playthrough, frames timed" >&2
+  if ! (cd "$work" && HF_FRAME_TIMES="$frames" "$OLDPWD/$dir/tests/playthrough/test_playthrough" >"$work/playthrough.log" 2>&1); then
+    echo "bench: the playthrough failed:" >&2; tail -n 30 "$work/playthrough.log" >&2; failed=1
+  fi
+fi
+
 # In-frame work, by benchmark name.
 frame_re='Frame|GetBestMove|Decision|MapChange|MapUpdate|ReadMapWithItsTileset|SaveSlot|SaveWindow|NewGame$|WriteNewGame|ReadNewGame'
 # Aims tighter than the frame, in ms, by benchmark name: the played slot's stream each way, and the
-# slot window's save with its file written but before the sync (the disk row adds the sync).
-aims='{"BM_SaveSlotWrite/playthrough": 1.0, "BM_SaveSlotRead/playthrough": 0.8, "BM_SaveWindowSave/memory": 2}'
+# slot window's save with its file written but before the sync (the disk row adds the sync); the
+# drawn frames of a battle, the map, busy sprites, the windows over the map and aiming; a battle
+# start's and a map change's frame within a 60 fps frame.
+aims='{"BM_SaveSlotWrite/playthrough": 1.0, "BM_SaveSlotRead/playthrough": 0.8, "BM_SaveWindowSave/memory": 2,
+       "BM_BattleFrameMovePhaseDrawn": 4, "BM_BattleFramePlayingAnEventDrawn": 4, "BM_MapFrameDrawn": 2,
+       "BM_Frame1000Sprites200WorldTexts/100": 2, "BM_WindowFrameOverTheMapDrawn/0": 6,
+       "BM_WindowFrameOverTheMapDrawn/1": 6, "BM_WindowFrameOverTheMapDrawn/2": 6, "BM_BattleFrameAimingDrawn": 6,
+       "BM_BattleStartFrame": 16.7, "BM_MapChangeFrame": 16.7}'
+{
 jq -rs --arg re "$frame_re" --argjson aims "$aims" '
   def ms: if .time_unit == "ns" then .real_time / 1e6 elif .time_unit == "us" then .real_time / 1e3
           elif .time_unit == "s" then .real_time * 1e3 else .real_time end;
@@ -44,10 +62,22 @@ jq -rs --arg re "$frame_re" --argjson aims "$aims" '
   def extra: [to_entries[] | select(.key | test("^(bytes|tracks|decoded_MB|resident_MB|added_MB)$"))
               | "\(.key)=\(.value * 10 | round / 10)"] | join(" ");
   ["benchmark", "figure", "budget", "fits", "notes"],
-  (.[] | .benchmarks[] | select(.run_type != "aggregate") |
+  (.[] | .benchmarks[] | select(.run_type != "aggregate") | .name |= sub("/manual_time$"; "") |
     [.name, fig,
      (if limit then "\(limit) ms" else "-" end),
      (if limit then (if ms <= limit then "yes" else "NO" end) else "-" end),
      ((extra + " " + (.label // "")) | ltrimstr(" "))])
-  | @tsv' "$work"/*.json | column -t -s $'\t'
+  | @tsv' "$work"/*.json
+if [ -s "$frames" ]; then
+  sort -g "$frames" | awk '
+    { ms[NR] = $1; if ($1 > 16.7) { over++; if ($2 == 1) overDisk++ } }
+    END {
+      n = NR; k = int(n * 0.99 + 0.5); if (k < 1) k = 1
+      printf "playthrough frame, median\t%.2f ms\t-\t-\t%d frames\n", ms[int((n + 1) / 2)], n
+      printf "playthrough frame, p99\t%.2f ms\t8 ms\t%s\tthe longest %.2f ms\n", ms[k], ms[k] <= 8 ? "yes" : "NO", ms[n]
+      printf "playthrough frames over 16.7 ms\t%d (%.1f %%)\tnone outside a load\t%s\t%d of them read or wrote a file\n",
+             over, 100.0 * over / n, over - overDisk == 0 ? "yes" : "NO", overDisk
+    }'
+fi
+} | column -t -s $'\t'
 exit $failed

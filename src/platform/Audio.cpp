@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/Assets.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -96,6 +97,7 @@ std::shared_ptr<AudioClip> AudioClip::loadFile(const std::string& filePath, std:
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     Audio& audio = Audio::shared();
+    Files::noteAccess();
     if (!audio.isOpen()) {
         // Without a device the clip still exists (silent, of unknown length), so only clips
         // really missing are reported as such.

@@ -44,10 +44,14 @@ public:
 
     // Bumped whenever a renderer is made, so textures know theirs went away.
     static std::uint64_t rendererGeneration();
+    // Counts the times the renderer lost what its target textures held (a reset of the targets
+    // or of the device), so that layers kept in them are drawn again.
+    std::uint64_t resets() const { return resets_; }
 
 protected:
     static void newRenderer();
     int frameRateCap_ = 60;
+    std::uint64_t resets_ = 0;
 };
 
 }  // namespace platform

@@ -10,9 +10,13 @@ namespace {
 void drawTree(Object& o, RenderContext& ctx, bool isRoot) {
     if (!o.activeSelf() || o.destroyPending()) return;
     if (!isRoot && o.get<Canvas>() != nullptr) return;  // a nested canvas sorts and draws itself
+    if (const auto* group = o.get<CanvasGroup>(); group != nullptr && group->alpha <= 0.0f) return;  // shows nothing
     // By index: a graphic without a rectangle gets one added while it draws.
     for (std::size_t i = 0; i < o.components().size(); ++i) {
-        if (auto* g = dynamic_cast<Graphic*>(o.components()[i].get()); g != nullptr && g->enabled) g->draw(ctx);
+        if (auto* g = dynamic_cast<Graphic*>(o.components()[i].get()); g != nullptr && g->enabled) {
+            ctx.source = &g->drawSource;
+            g->draw(ctx);
+        }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) drawTree(*o.child(i), ctx, false);
 }

@@ -29,6 +29,11 @@ std::optional<Files::Step>& forcedFailure() {
 
 bool failsAt(Files::Step s) { return forcedFailure() == s; }
 
+std::uint64_t& accessCount() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
 std::string errnoText(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
@@ -48,6 +53,7 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 FileResult replace(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    Files::noteAccess();
     const std::string tmp = Files::temporaryPath(path);
     auto fail = [&](std::string error, int fd) {
         if (fd >= 0) ::close(fd);
@@ -117,8 +123,12 @@ bool Files::isDirectory(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
+std::uint64_t Files::accesses() { return accessCount(); }
+void Files::noteAccess() { ++accessCount(); }
+
 std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path, std::size_t maxBytes) {
     if (isDirectory(path)) return std::nullopt;
+    noteAccess();
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes;
@@ -149,6 +159,7 @@ FileResult Files::copyFile(const std::string& from, const std::string& to) {
 
 std::optional<std::string> Files::readText(const std::string& path) {
     if (isDirectory(path)) return std::nullopt;
+    noteAccess();
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -161,6 +172,7 @@ FileResult Files::writeFile(const std::string& path, const std::vector<std::uint
 }
 
 FileResult Files::writeFile(const std::string& path, std::string_view text) {
+    noteAccess();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return {errnoText("cannot create", path)};
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

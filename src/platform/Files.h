@@ -39,6 +39,11 @@ public:
     static FileResult writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static FileResult writeFile(const std::string& path, std::string_view text);
 
+    // Files opened to read or write so far. Decoders that open files themselves (images, sounds,
+    // fonts) count theirs with noteAccess; frame timing tells the frames that touched the disk by it.
+    static std::uint64_t accesses();
+    static void noteAccess();
+
     // Copies a file of any size over `to` (replacing it).
     static FileResult copyFile(const std::string& from, const std::string& to);
 

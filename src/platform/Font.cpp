@@ -9,6 +9,8 @@
 
 #include "platform/Assets.h"
 #include "platform/Backend.h"
+#include "platform/DrawHelpers.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -77,12 +79,15 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
     } else {
         return nullptr;
     }
+    Files::noteAccess();
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
     if (ttf == nullptr) {
         Log::warning("Font: cannot open " + path + ": " + TTF_GetError());
         return nullptr;
     }
+    static std::uint64_t made = 0;
     std::shared_ptr<Font> font(new Font());
+    font->id_ = ++made;
     font->font_ = ttf;
     font->size_ = pixelSize;
     font->ascent_ = TTF_FontAscent(ttf);
@@ -235,17 +240,14 @@ std::string TextLayout::wrap(Font& font, std::string_view utf8, float maxWidth) 
     return out;
 }
 
-void TextLayout::draw(SDL_Renderer* r, Font& font, std::string_view utf8, float x, float y, float scale, TextAnchor anchor,
-                      std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca, float rotationDegrees) {
-    if (utf8.empty() || ca == 0) return;
+void TextLayout::draw(RenderContext& ctx, const std::shared_ptr<Font>& fontPtr, std::string_view utf8, float x, float y,
+                      float scale, TextAnchor anchor, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca,
+                      float rotationDegrees) {
+    if (utf8.empty() || ca == 0 || !fontPtr) return;
+    Font& font = *fontPtr;
     auto lines = splitLines(utf8);
     Vector2 block = measure(font, utf8);
-    // Glyphs first, so the atlas holds every one before it is uploaded.
-    for (auto l : lines) font.lineWidth(l);
-    SDL_Texture* atlas = font.atlasTexture(r);
-    if (atlas == nullptr) return;
-    SDL_SetTextureColorMod(atlas, cr, cg, cb);
-    SDL_SetTextureAlphaMod(atlas, ca);
+    ctx.list->fonts.push_back(fontPtr);
     float top = y - (row(anchor) == 0 ? 0.0f : row(anchor) == 1 ? block.y * 0.5f : block.y) * scale;
     float left = x - (column(anchor) == 0 ? 0.0f : column(anchor) == 1 ? block.x * 0.5f : block.x) * scale;
     double angle = -rotationDegrees;
@@ -259,11 +261,16 @@ void TextLayout::draw(SDL_Renderer* r, Font& font, std::string_view utf8, float 
                 SDL_Rect src{g.atlas.x, g.atlas.y, g.atlas.w, g.atlas.h};
                 SDL_FRect dst{pen, lineTop + static_cast<float>(font.ascent() - g.offsetTop) * scale,
                               static_cast<float>(g.atlas.w) * scale, static_cast<float>(g.atlas.h) * scale};
-                if (angle == 0.0) {
-                    SDL_RenderCopyF(r, atlas, &src, &dst);
-                } else {
-                    SDL_FPoint center{x - dst.x, y - dst.y};
-                    SDL_RenderCopyExF(r, atlas, &src, &dst, angle, &center, SDL_FLIP_NONE);
+                DrawOp& op = draw::record(ctx, DrawOp::Kind::Copy);
+                op.font = &font;
+                op.picture = DrawPicture::Atlas;
+                op.r = cr, op.g = cg, op.b = cb, op.a = ca;
+                op.src = src;
+                op.dst = dst;
+                if (angle != 0.0) {
+                    op.angle = angle;
+                    op.hasCenter = true;
+                    op.center = {x - dst.x, y - dst.y};
                 }
             }
             pen += static_cast<float>(g.advance) * scale;

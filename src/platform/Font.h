@@ -16,6 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+struct RenderContext;
+
 class Font {
 public:
     struct Glyph {
@@ -39,6 +41,8 @@ public:
     static void setDefaultName(std::string name);
 
     int pixelSize() const { return size_; }
+    // Tells fonts apart for as long as the run lasts (an address may be reused).
+    std::uint64_t id() const { return id_; }
     int ascent() const { return ascent_; }
     int lineHeight() const { return lineSkip_; }
     const Glyph& glyph(char32_t c);
@@ -59,6 +63,7 @@ private:
     bool dirty_ = true;
     SDL_Renderer* owner_ = nullptr;
     std::uint64_t generation_ = 0;
+    std::uint64_t id_ = 0;
     SDL_Texture* texture_ = nullptr;
     void grow();
 };
@@ -69,7 +74,8 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 struct TextLayout {
     // Draws text with its anchor point at (x, y) in output pixels (y-down), one font pixel being
     // `scale` output pixels.
-    static void draw(SDL_Renderer* r, Font& font, std::string_view utf8, float x, float y, float scale,
+    // Recorded into the context's list as one copy per glyph.
+    static void draw(RenderContext& ctx, const std::shared_ptr<Font>& font, std::string_view utf8, float x, float y, float scale,
                      TextAnchor anchor, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca,
                      float rotationDegrees = 0.0f);
     // Size of the text block in font pixels.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 
 #include "platform/App.h"
@@ -25,16 +26,10 @@ FrameDriver* g_driver = nullptr;
 
 // Controls show their pressed and disabled looks, and a field that can no longer be edited lets go.
 void refreshControls(Scene& scene) {
-    std::function<void(Object&)> walk = [&](Object& o) {
-        for (std::size_t i = 0; i < o.components().size(); ++i) {  // end-edit handlers may add components
-            if (auto* s = dynamic_cast<Selectable*>(o.components()[i].get())) {
-                s->refreshLook();
-                if (auto* t = dynamic_cast<TextInput*>(s)) t->checkStillEditable();
-            }
-        }
-        for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
-    };
-    for (const auto& r : scene.roots()) walk(*r);
+    scene.forEachSelectable([](Selectable& s) {
+        s.refreshLook();
+        if (auto* t = dynamic_cast<TextInput*>(&s)) t->checkStillEditable();
+    });
 }
 }  // namespace
 
@@ -92,6 +87,8 @@ void FrameDriver::dispatch(const InputEvent& e) {
 }
 
 bool FrameDriver::runFrame() {
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t accesses = Files::accesses();
     Camera& cam = Camera::main();
     Vector2 out = backend_->outputSize();
     cam.setWindowSize(static_cast<int>(out.x), static_cast<int>(out.y));
@@ -114,6 +111,10 @@ bool FrameDriver::runFrame() {
     renderer_.render(*scene_, *backend_, cam.view());  // after the step moved the camera
     backend_->present();
     if (previous != nullptr) Scene::setCurrent(previous);
+    if (timing_) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        times_.push_back({took.count(), Files::accesses() != accesses});
+    }
     return !quit_ && !App::quitRequested();
 }
 

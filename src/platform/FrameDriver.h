@@ -1,7 +1,9 @@
 #pragma once
 // One frame: events to the input state and the pointer, the scene's behaviours, layouts, the
 // draw through the main camera. runGame opens the window and loops until it closes or the game asks to quit.
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/PointerSystem.h"
@@ -29,6 +31,14 @@ public:
     // The driver of the running game or test, if any.
     static FrameDriver* current();
 
+    // While timing is on, every frame's wall time and whether it touched the disk (a load, a save).
+    struct FrameTime {
+        double ms = 0.0;
+        bool disk = false;
+    };
+    void setTiming(bool on) { timing_ = on; }
+    const std::vector<FrameTime>& frameTimes() const { return times_; }
+
 private:
     void dispatch(const InputEvent& e);
     // A text field has the keyboard: the keys typed into it reach no other handler.
@@ -38,6 +48,8 @@ private:
     PointerSystem pointer_;
     Renderer renderer_;
     bool quit_ = false;
+    bool timing_ = false;
+    std::vector<FrameTime> times_;
     FrameDriver* previous_;
 };
 

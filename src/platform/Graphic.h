@@ -21,6 +21,8 @@ public:
     // Colour as drawn: colour times state tint, alpha times the canvas groups above.
     Color drawColor() const;
     virtual void draw(RenderContext& ctx) = 0;
+
+    DrawSource drawSource;
 };
 
 }  // namespace platform

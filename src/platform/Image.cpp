@@ -38,9 +38,7 @@ void Image::draw(RenderContext& ctx) {
     Color c = drawColor();
     if (c.a <= 0.0f) return;
     if (!sprite || !sprite->texture) {
-        SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(ctx.renderer, draw::byte(c.r), draw::byte(c.g), draw::byte(c.b), draw::byte(c.a));
-        SDL_RenderFillRectF(ctx.renderer, &dst);
+        draw::fill(ctx, c, dst);
         return;
     }
     if (type == Type::Sliced && sprite->hasBorder()) {

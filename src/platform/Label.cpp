@@ -67,14 +67,18 @@ void Label::draw(RenderContext& ctx) {
     const Laid laid = Layout(*this, *font, r.w);
     // Only a best fit that ran out of sizes is cut to the rectangle.
     const bool clip = bestFit && (laid.size.x > r.w + 0.5f || laid.size.y > r.h + 0.5f);
-    if (clip) {
-        const SDL_Rect box{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(ctx.flipY(r.yMax()))),
-                           static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-        SDL_RenderSetClipRect(ctx.renderer, &box);
+    const bool wasClipped = ctx.clipped;
+    const SDL_Rect was = ctx.clip;
+    const SDL_Rect box{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(ctx.flipY(r.yMax()))),
+                       static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    if (clip && box.w > 0 && box.h > 0) {  // SDL takes an empty clip for none
+        ctx.clipped = true;
+        ctx.clip = box;
     }
-    TextLayout::draw(ctx.renderer, *font, laid.lines, x, ctx.flipY(y), 1.0f, alignment, draw::byte(c.r),
+    TextLayout::draw(ctx, font, laid.lines, x, ctx.flipY(y), 1.0f, alignment, draw::byte(c.r),
                      draw::byte(c.g), draw::byte(c.b), draw::byte(c.a));
-    if (clip) SDL_RenderSetClipRect(ctx.renderer, nullptr);
+    ctx.clipped = wasClipped;
+    ctx.clip = was;
 }
 
 std::shared_ptr<Component> Label::clonePlatform() const { return std::make_shared<Label>(*this); }

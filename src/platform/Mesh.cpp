@@ -68,8 +68,6 @@ void MeshRenderer::draw(RenderContext& ctx) {
     const Mesh& m = *mesh;
     if (m.triangles.empty() || m.uv.size() < m.vertices.size()) return;
     Texture& tex = *material->mainTexture;
-    SDL_Texture* t = tex.sdl(ctx.renderer);
-    if (t == nullptr) return;
 
     std::vector<SDL_Vertex> verts(m.vertices.size());
     SDL_Color col{draw::byte(color.r), draw::byte(color.g), draw::byte(color.b), draw::byte(color.a)};
@@ -94,24 +92,28 @@ void MeshRenderer::draw(RenderContext& ctx) {
         if (ok) idx.insert(idx.end(), m.triangles.begin() + static_cast<long>(i), m.triangles.begin() + static_cast<long>(i) + 3);
     }
     if (idx.empty()) return;
-    // Triangles carry the tint in their vertices; rectangle copies take it from the texture.
-    auto modulate = [&](bool byTexture) {
-        SDL_SetTextureColorMod(t, byTexture ? col.r : 255, byTexture ? col.g : 255, byTexture ? col.b : 255);
-        SDL_SetTextureAlphaMod(t, byTexture ? col.a : 255);
-    };
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     bool clipped = draw::applyMask(ctx, *this);
+    // Triangles carry the tint in their vertices (the texture's own modulation left white).
+    auto geometry = [&](const int* first, std::size_t count) {
+        DrawList& list = *ctx.list;
+        DrawOp& op = draw::record(ctx, DrawOp::Kind::Geometry);
+        op.texture = &tex;
+        op.firstVertex = static_cast<std::uint32_t>(list.vertices.size());
+        op.vertexCount = static_cast<std::uint32_t>(verts.size());
+        op.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+        op.indexCount = static_cast<std::uint32_t>(count);
+        list.vertices.insert(list.vertices.end(), verts.begin(), verts.end());
+        list.indices.insert(list.indices.end(), first, first + count);
+    };
     if (!ctx.software) {
-        modulate(false);
-        SDL_RenderGeometry(ctx.renderer, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+        geometry(idx.data(), idx.size());
     } else {
-        // In triangle order: runs of general triangles between the rectangles.
+        // In triangle order: runs of general triangles between the rectangles, which take the
+        // tint from the texture's modulation.
         std::vector<int> pending;
         auto flush = [&] {
             if (pending.empty()) return;
-            modulate(false);
-            SDL_RenderGeometry(ctx.renderer, t, verts.data(), static_cast<int>(verts.size()), pending.data(),
-                               static_cast<int>(pending.size()));
+            geometry(pending.data(), pending.size());
             pending.clear();
         };
         std::size_t i = 0;
@@ -121,15 +123,12 @@ void MeshRenderer::draw(RenderContext& ctx) {
             int flip = 0;
             if (asRectangle(verts, &idx[i], tex.width(), tex.height(), src, dst, flip)) {
                 flush();
-                // Clear texels draw nothing; opaque ones need no blending.
-                const Texture::Coverage cover = tex.coverage(src.x, src.y, src.w, src.h);
-                if (cover == Texture::Coverage::Clear) continue;
-                const bool copy = cover == Texture::Coverage::Opaque && col.a == 255;
-                modulate(true);
-                if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-                if (flip == 0) SDL_RenderCopyF(ctx.renderer, t, &src, &dst);
-                else SDL_RenderCopyExF(ctx.renderer, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-                if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                DrawOp& op = draw::record(ctx, DrawOp::Kind::Copy);
+                op.texture = &tex;
+                op.r = col.r, op.g = col.g, op.b = col.b, op.a = col.a;
+                op.src = src;
+                op.dst = dst;
+                op.flip = static_cast<SDL_RendererFlip>(flip);
             } else {
                 pending.insert(pending.end(), idx.begin() + static_cast<long>(i), idx.begin() + static_cast<long>(i) + 6);
             }

@@ -14,6 +14,20 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 
 Object::~Object() = default;
 
+bool Object::shownInTree() const {
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (!o->active_ || o->destroyPending_) return false;
+    }
+    return true;
+}
+
+bool Object::inTree() const {
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (o->destroyPending_) return false;
+    }
+    return true;
+}
+
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o != nullptr; o = o->parent_) {
         if (!o->active_) return false;
@@ -199,7 +213,7 @@ void Object::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     c->creationIndex_ = scene_->nextCreationIndex();
     components_.push_back(c);
-    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) scene_->registerBehaviour(b);
+    scene_->attached(c);
 }
 
 void Object::destroy() {

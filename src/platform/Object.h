@@ -90,6 +90,10 @@ public:
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
     void setActive(bool on);
+    // Active in the tree, and neither it nor an ancestor destroyed.
+    bool shownInTree() const;
+    // Neither it nor an ancestor destroyed.
+    bool inTree() const;
 
     // Tree.
     Object* parent() const { return parent_; }

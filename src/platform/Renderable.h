@@ -4,6 +4,7 @@
 #include <compare>
 #include <string>
 
+#include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "platform/Rect.h"
 #include "platform/View.h"
@@ -14,11 +15,17 @@ namespace platform {
 
 class SpriteMask;
 
+// What a renderer draws through: the view, and the list its drawing is recorded in.
 struct RenderContext {
     SDL_Renderer* renderer = nullptr;
     View view;
     const Scene* scene = nullptr;
     bool software = false;  // SDL's software renderer, where some draws cost far more
+    DrawList* list = nullptr;
+    DrawSource* source = nullptr;  // of the renderer or widget recording now
+    // The mask's clip, for the copies recorded while it is set.
+    bool clipped = false;
+    SDL_Rect clip{};
     // Output y-down from y-up screen pixels.
     float flipY(float yUp) const { return view.outputSize.y - yUp; }
 };
@@ -46,6 +53,8 @@ public:
     }
 
     virtual void draw(RenderContext& ctx) = 0;
+
+    DrawSource drawSource;
 };
 
 // Renderers, graphics and the other plain-data components copy themselves whole when a live

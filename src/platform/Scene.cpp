@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Renderable.h"
+#include "platform/Selectable.h"
 #include "platform/TextureCache.h"
 
 namespace platform {
@@ -70,7 +72,49 @@ Object* Scene::find(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& b) { behaviours_.push_back(b); }
+void Scene::attached(const std::shared_ptr<Component>& c) {
+    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) behaviours_.push_back(b);
+    if (auto r = std::dynamic_pointer_cast<Renderable>(c)) renderables_.push_back(r);
+    if (auto s = std::dynamic_pointer_cast<Selectable>(c)) selectables_.push_back(s);
+}
+
+namespace {
+// Drops the entries of components that are gone, now and then, keeping the order of the rest.
+template <class T>
+void dropExpired(std::vector<std::weak_ptr<T>>& list, std::size_t live) {
+    if (list.size() > 2 * live + 64) std::erase_if(list, [](const auto& w) { return w.expired(); });
+}
+}  // namespace
+
+std::vector<Renderable*> Scene::visibleRenderables() const {
+    std::vector<std::pair<SortKey, Renderable*>> items;
+    items.reserve(renderables_.size());
+    std::size_t live = 0;
+    for (const auto& w : renderables_) {
+        auto r = w.lock();
+        if (!r) continue;
+        ++live;
+        if (r->enabled && r->object().shownInTree()) items.emplace_back(r->sortKey(), r.get());
+    }
+    dropExpired(renderables_, live);
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Renderable*> out;
+    out.reserve(items.size());
+    for (auto& [k, r] : items) out.push_back(r);
+    return out;
+}
+
+void Scene::forEachSelectable(const std::function<void(Selectable&)>& f) const {
+    std::size_t live = 0;
+    // By index: a handler may make controls, which join the end of the list.
+    for (std::size_t i = 0; i < selectables_.size(); ++i) {
+        auto s = selectables_[i].lock();
+        if (!s) continue;
+        ++live;
+        if (s->object().inTree()) f(*s);
+    }
+    dropExpired(selectables_, live);
+}
 
 void Scene::step(float dt) {
     deltaTime_ = dt;
@@ -145,6 +189,8 @@ void Scene::clear() {
     roots_.clear();
     roots.clear();
     behaviours_.clear();
+    renderables_.clear();
+    selectables_.clear();
     pendingDestroy_.clear();
 }
 

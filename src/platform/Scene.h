@@ -1,6 +1,7 @@
 #pragma once
 // The scene: every root object, the frame loop over behaviours, deferred destruction, templates.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "platform/Object.h"
 
 namespace platform {
+
+class Renderable;
+class Selectable;
 
 class Scene {
 public:
@@ -49,9 +53,17 @@ public:
     std::vector<std::string> sortingLayers{"Default"};
     int sortingLayerIndex(std::string_view name) const;
 
+    // The renderers and the controls, kept as they are attached rather than found by a walk of
+    // the whole tree each frame. Renderers shown now (enabled, their object active in the tree
+    // and not destroyed), in draw order:
+    std::vector<Renderable*> visibleRenderables() const;
+    // Every control of the tree, shown or not, in the order they were made (one made meanwhile is
+    // visited too).
+    void forEachSelectable(const std::function<void(Selectable&)>& f) const;
+
     // Called by Object.
     std::uint64_t nextCreationIndex() { return ++creationCounter_; }
-    void registerBehaviour(const std::shared_ptr<Behaviour>& b);
+    void attached(const std::shared_ptr<Component>& c);
     void scheduleDestroy(Object& o);
     void adoptRoot(std::shared_ptr<Object> o);
     std::shared_ptr<Object> releaseRoot(Object& o);
@@ -61,6 +73,8 @@ private:
 
     std::vector<std::shared_ptr<Object>> roots_;
     std::vector<std::weak_ptr<Behaviour>> behaviours_;
+    mutable std::vector<std::weak_ptr<Renderable>> renderables_;
+    mutable std::vector<std::weak_ptr<Selectable>> selectables_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     std::uint64_t creationCounter_ = 0;
     std::uint64_t frame_ = 0;

@@ -141,6 +141,12 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 ie.key = e.key.keysym.sym;
                 break;
             case SDL_TEXTINPUT: ie.kind = InputEvent::Kind::Text; ie.text = e.text.text; break;
+            case SDL_RENDER_TARGETS_RESET: ++resets_; continue;
+            case SDL_RENDER_DEVICE_RESET:
+                // Every texture went: each is made again from its pixels when next drawn.
+                ++resets_;
+                newRenderer();
+                continue;
             case SDL_WINDOWEVENT:
                 if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) continue;
                 ie.kind = InputEvent::Kind::FocusLost;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Backend.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TextureCache.h"
 
@@ -28,7 +29,9 @@ void Texture::forget() {
 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<Color32> pixels, std::string name) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return nullptr;
+    static std::uint64_t made = 0;
     std::shared_ptr<Texture> t(new Texture());
+    t->id_ = ++made;
     t->width_ = width;
     t->height_ = height;
     t->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a == 255; });
@@ -38,6 +41,7 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath, std::string name) {
+    Files::noteAccess();
     SDL_Surface* raw = IMG_Load(filePath.c_str());
     if (raw == nullptr) {
         Log::warning("Texture: cannot read " + filePath + ": " + IMG_GetError());
@@ -140,22 +144,27 @@ SDL_Texture* Texture::band(SDL_Renderer* r, int k) {
     return bands_[k];
 }
 
-Texture::Coverage Texture::coverage(int x, int y, int w, int h) const {
+const Texture::Look& Texture::look(int x, int y, int w, int h) const {
     const auto key = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(x)) << 48) |
                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(y)) << 32) |
                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(w)) << 16) | static_cast<std::uint16_t>(h);
-    if (auto it = coverage_.find(key); it != coverage_.end()) return it->second;
-    bool clear = true, opaque = true;
-    for (int j = y; j < y + h && (clear || opaque); ++j) {
+    if (auto it = looks_.find(key); it != looks_.end()) return it->second;
+    bool clear = true, opaque = true, between = false, uniform = true;
+    const Color32 first = pixel(x, y);
+    for (int j = y; j < y + h; ++j) {
         for (int i = x; i < x + w; ++i) {
-            const std::uint8_t a = pixel(i, j).a;
-            clear = clear && a == 0;
-            opaque = opaque && a == 255;
+            const Color32 c = pixel(i, j);
+            clear = clear && c.a == 0;
+            opaque = opaque && c.a == 255;
+            between = between || (c.a != 0 && c.a != 255);
+            uniform = uniform && c == first;
         }
     }
-    const Coverage c = clear ? Coverage::Clear : opaque ? Coverage::Opaque : Coverage::Mixed;
-    coverage_.emplace(key, c);
-    return c;
+    Look l;
+    l.coverage = clear ? Coverage::Clear : opaque ? Coverage::Opaque : between ? Coverage::Mixed : Coverage::Binary;
+    l.uniform = uniform && w > 0 && h > 0;
+    l.color = first;
+    return looks_.emplace(key, l).first->second;
 }
 
 }  // namespace platform

@@ -41,10 +41,20 @@ public:
     bool opaque() const { return opaque_; }
     Color32 pixel(int x, int y) const;  // from the top-left; clear outside
 
-    // How a rectangle of pixels (from the top-left) covers what lies below it; remembered per
-    // rectangle, since the pixels never change.
-    enum class Coverage : std::uint8_t { Clear, Opaque, Mixed };
-    Coverage coverage(int x, int y, int w, int h) const;
+    // Tells textures apart for as long as the run lasts (an address may be reused).
+    std::uint64_t id() const { return id_; }
+
+    // How a rectangle of pixels (from the top-left) covers what lies below it: wholly clear,
+    // wholly opaque, each pixel one or the other (binary), or with pixels between. Remembered per
+    // rectangle, since the pixels never change; `uniform` when every pixel is the same colour.
+    enum class Coverage : std::uint8_t { Clear, Opaque, Binary, Mixed };
+    struct Look {
+        Coverage coverage = Coverage::Mixed;
+        bool uniform = false;
+        Color32 color;  // of every pixel, when uniform
+    };
+    const Look& look(int x, int y, int w, int h) const;
+    Coverage coverage(int x, int y, int w, int h) const { return look(x, y, w, h).coverage; }
 
     // Renderer side (used by the drawing code).
     SDL_Texture* sdl(SDL_Renderer* r);
@@ -70,7 +80,8 @@ private:
     SDL_Texture* silhouette_ = nullptr;
     SDL_Texture* mirrored_ = nullptr;
     std::array<SDL_Texture*, kBands> bands_{};
-    mutable std::unordered_map<std::uint64_t, Coverage> coverage_;
+    std::uint64_t id_ = 0;
+    mutable std::unordered_map<std::uint64_t, Look> looks_;
 };
 
 }  // namespace platform

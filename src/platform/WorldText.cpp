@@ -30,7 +30,7 @@ void WorldText::draw(RenderContext& ctx) {
     if (!font) return;
     Vector2 s = ctx.view.worldToScreen(object().worldPosition().xy());
     bool clipped = draw::applyMask(ctx, *this);
-    TextLayout::draw(ctx.renderer, *font, text, s.x, ctx.flipY(s.y), 1.0f, anchor, draw::byte(color.r), draw::byte(color.g),
+    TextLayout::draw(ctx, font, text, s.x, ctx.flipY(s.y), 1.0f, anchor, draw::byte(color.r), draw::byte(color.g),
                      draw::byte(color.b), draw::byte(color.a), object().worldRotation());
     if (clipped) draw::clearMask(ctx);
 }

@@ -12,6 +12,7 @@
 #include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
+#include "platform/Renderer.h"
 #include "shell/HeadlessGame.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(TileSeams, GrassMeetsGrassAtEveryFractionalCameraOffset) {
         triangles.view = platform::Camera::main().view();
         SDL_SetRenderDrawColor(triangles.renderer, 0, 0, 0, 255);
         SDL_RenderClear(triangles.renderer);
-        tiles->draw(triangles);
+        platform::Renderer::drawAlone(*tiles, triangles);
         SDL_RenderFlush(triangles.renderer);
         const int asTriangles = Gaps(game.backend);
         EXPECT_EQ(inFrame, 0) << "frame at " << step << "/160 of a tile";

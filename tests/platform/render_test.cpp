@@ -385,7 +385,7 @@ TEST_F(RenderTest, TileQuadsDrawnAsTrianglesMeetWithoutAGapAtEveryFractionalOffs
         o.setLocalPosition({at.x, at.y, 0.0f});
         SDL_SetRenderDrawColor(triangles.renderer, 0, 0, 0, 255);
         SDL_RenderClear(triangles.renderer);
-        mr.draw(triangles);
+        Renderer::drawAlone(mr, triangles);
         SDL_RenderFlush(triangles.renderer);
         const Vector2 corner = Camera::main().worldToScreen(at);
         int gaps = 0;

@@ -1,7 +1,11 @@
 #pragma once
 // The whole game built and run headless through the frame driver, driven as a player drives it:
 // taps on named buttons, held keys, drags, frames of a fixed time; and saved as pictures.
+// With HF_FRAME_TIMES naming a file, every frame's wall time is added to it ("ms disk" a line,
+// disk 1 for a frame that read or wrote a file), for the frame-time figures of scripts/bench.sh.
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,9 +26,14 @@ struct HeadlessGame {
     // A window of another size shows the canvas letterboxed.
     explicit HeadlessGame(int width = 540, int height = 960) : backend(width, height), driver((Prepare(), backend), scene) {
         platform::Scene::setCurrent(&scene);
+        driver.setTiming(std::getenv("HF_FRAME_TIMES") != nullptr);
         BuildGameScene(scene);
     }
     ~HeadlessGame() {
+        if (const char* file = std::getenv("HF_FRAME_TIMES")) {
+            std::ofstream out(file, std::ios::app);
+            for (const auto& f : driver.frameTimes()) out << f.ms << ' ' << (f.disk ? 1 : 0) << '\n';
+        }
         GameEngine::ClearRegistry();
         MapEngine::Ptr_MapUnitGFXEngine = nullptr;
         scene.clear();

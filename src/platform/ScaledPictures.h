@@ -1,0 +1,46 @@
+#pragma once
+// Scaled copies of texture rectangles, made once: on the software renderer a scaled blended copy
+// costs several times a copy of the same pixels at their size. A picture is made only for copies
+// that leave each pixel opaque or as it was (the texels' alpha all or nothing, full alpha) and
+// that nothing cuts off, with the colour modulation taken in: copied 1:1 it gives the pixels the
+// scaled copy gives.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/DrawList.h"
+
+namespace platform {
+
+class ScaledPictures {
+public:
+    ScaledPictures() = default;
+    ~ScaledPictures();
+    ScaledPictures(const ScaledPictures&) = delete;
+    ScaledPictures& operator=(const ScaledPictures&) = delete;
+
+    // The picture of a copy of `source` scaled to w x h; nothing when it cannot be made. May
+    // switch the renderer's target meanwhile (and back): the caller's clip is gone after it.
+    SDL_Texture* get(SDL_Renderer* r, SDL_Texture* source, const DrawOp& op, int w, int h, std::uint64_t frame);
+    // Drops the pictures of pictures unused for a while, or of all past a budget of pixels.
+    void trim(std::uint64_t frame);
+    void forget();
+
+private:
+    struct Picture {
+        std::uint64_t texture = 0;
+        DrawPicture picture = DrawPicture::Main;
+        SDL_Rect src{};
+        int w = 0, h = 0;
+        std::uint8_t r = 0, g = 0, b = 0;
+        SDL_Texture* scaled = nullptr;
+        std::uint64_t usedAt = 0;
+    };
+    std::unordered_multimap<std::uint64_t, Picture> pictures_;
+    long long pixels_ = 0;
+    SDL_Renderer* owner_ = nullptr;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace platform
