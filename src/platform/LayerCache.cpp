@@ -25,6 +25,8 @@ void LayerCache::release(Layer& layer) {
 void LayerCache::forget() {
     for (Layer& l : layers_) release(l);
     layers_.clear();
+    met_.clear();
+    metBefore_.clear();
 }
 
 LayerCache::Layer* LayerCache::find(const std::vector<std::uint64_t>& keys, const PixelRect& area, bool first) {

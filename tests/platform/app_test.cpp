@@ -6,6 +6,8 @@
 
 #include "platform/App.h"
 #include "platform/FrameDriver.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Scene.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -76,4 +78,39 @@ TEST(App, TheGameLogsToItsDataFolder) {
     EXPECT_NE(Files::readText((dir / "data/HexFrontier.log").string()).value_or("").find("scene built"), std::string::npos);
     Files::setDataFolder("");
     fs::remove_all(dir);
+}
+
+namespace {
+// Reads a file in the frames it is told to.
+struct Reader : Behaviour {
+    std::string path;
+    bool now = false;
+    void Update(float) override {
+        if (now) Files::readText(path);
+        now = false;
+    }
+};
+}  // namespace
+
+TEST(App, FrameTimingTimesEachFrameAndTellsThoseThatTouchedTheDisk) {
+    HeadlessBackend backend(64, 64);
+    Scene scene;
+    FrameDriver driver(backend, scene);
+    auto& reader = scene.create("reader").add<Reader>();
+    reader.path = (fs::temp_directory_path() / ("hf_timing_" + std::to_string(::getpid()))).string();
+    ASSERT_TRUE(Files::writeFile(reader.path, std::string_view("x")));
+    driver.runFrame();
+    EXPECT_TRUE(driver.frameTimes().empty());  // off until asked for
+    driver.setTiming(true);
+    for (bool read : {false, true, false}) {
+        reader.now = read;
+        driver.runFrame();
+    }
+    ASSERT_EQ(driver.frameTimes().size(), 3u);
+    EXPECT_FALSE(driver.frameTimes()[0].disk);
+    EXPECT_TRUE(driver.frameTimes()[1].disk);
+    EXPECT_FALSE(driver.frameTimes()[2].disk);
+    for (const auto& f : driver.frameTimes()) EXPECT_GT(f.ms, 0.0);
+    fs::remove(reader.path);
+    scene.clear();
 }

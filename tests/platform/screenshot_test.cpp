@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -45,9 +46,34 @@ TEST(Screenshot, DemoSceneMatchesTheStoredReference) {
     scene.clear();
 }
 
-// The window backend draws the same scene (under SDL's dummy video driver when there is no display).
+namespace {
+std::vector<Uint32> WindowPixels(SdlBackend& window) {
+    std::vector<Uint32> px(270 * 480);
+    SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGB888, px.data(), 270 * 4);
+    for (Uint32& p : px) p &= 0xFFFFFFu;  // the unused byte is anything
+    return px;
+}
+}  // namespace
+
+// The window backend draws the same scene, and draws it as the headless one does, through kept
+// layers too and after the renderer lost them (under SDL's dummy video driver when there is no
+// display).
 TEST(Screenshot, DemoSceneRunsInTheWindowBackend) {
     Camera::main() = Camera{};
+    std::vector<Uint32> headless;
+    {
+        HeadlessBackend backend(270, 480, 1.0f / 60.0f);
+        Scene scene;
+        FrameDriver driver(backend, scene);
+        buildDemoScene(scene);
+        driver.runFrame();
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x) {
+                const Color32 c = backend.pixel(x, y);
+                headless.push_back((Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b});
+            }
+        scene.clear();
+    }
     SdlBackend window;
     if (!window.open("Hex Frontier test", 270, 480)) GTEST_SKIP() << "no video device";
     Scene scene;
@@ -56,6 +82,19 @@ TEST(Screenshot, DemoSceneRunsInTheWindowBackend) {
     window.setFrameRateCap(0);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(driver.runFrame());
     EXPECT_EQ(window.outputSize(), Vector2(270, 480));
+    EXPECT_EQ(WindowPixels(window), headless);
+    for (int i = 0; i < 40; ++i) driver.runFrame();
+    EXPECT_GE(driver.renderer().keptLayers(), 1u) << "the still scene was not kept";
+    EXPECT_EQ(WindowPixels(window), headless);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    driver.runFrame();
+    EXPECT_EQ(driver.renderer().keptLayers(), 0u) << "layers kept past a reset of the targets";
+    EXPECT_EQ(WindowPixels(window), headless);
+    for (int i = 0; i < 3; ++i) driver.runFrame();
+    EXPECT_GE(driver.renderer().keptLayers(), 1u);
+    EXPECT_EQ(WindowPixels(window), headless);
 
     // Window events come through with y turned up; closing the window ends the loop.
     SDL_Event e{};
