@@ -71,12 +71,7 @@ void CombatUnitClass::CopyOnto(CombatUnitClass& c, const std::shared_ptr<UnitCla
             continue;
         }
         if (!to) to = block ? std::shared_ptr<SkillClass>(block, &(*block)[i]) : std::make_shared<SkillClass>();
-        SkillClass& sk = *to;
-        sk = SkillClass();
-        sk.type = from->type;
-        sk.SetFloor(static_cast<std::int16_t>(from->GetFloor()));
-        sk.SetDamage(static_cast<std::int16_t>(from->GetDamage()));
-        sk.SetPlus(static_cast<std::int16_t>(from->GetPlus()));
+        to->CopyValuesOf(*from);
     }
     if (!b.Effects) b.Effects = std::make_shared<EffectsClass>();
     if (s && s->Effects)

@@ -5,15 +5,17 @@
 void LookAheadField::Begin(const UnitList& field, bool oneblock) {
     End();
     field_ = &field;
+    oneblock_ = oneblock;
     copies_.reserve(field.size());
     made_.resize(field.size());
     touched_.assign(field.size(), false);
     for (std::size_t i = 0; i < field.size(); ++i) {
         const auto& u = field[i];
-        copies_.push_back(u ? u->GetCopyOfUnit(oneblock) : std::make_shared<CombatUnitClass>());
+        // Until a candidate may change it, a unit is only looked at: where it stands, its side,
+        // stance and figures.
+        copies_.push_back(u ? u->GetStandInOfUnit() : std::make_shared<CombatUnitClass>());
         Original& m = made_[i];
         m.unit = copies_.back();
-        m.body = m.unit->Ptr_ShapeShift;
         m.hex = m.unit->hex;
         m.side = m.unit->alignment;
     }
@@ -29,6 +31,13 @@ void LookAheadField::End() {
 
 void LookAheadField::Touch(std::size_t i) {
     if (i >= touched_.size() || touched_[i]) return;
+    Original& m = made_[i];
+    if (const auto& u = (*field_)[i]; u && !m.body) {
+        // The first candidate that may change the unit makes its whole copy.
+        m.body = std::make_shared<UnitClass>();
+        u->CopyOnto(*m.unit, m.body,
+                    oneblock_ && u->Ptr_ShapeShift ? std::make_shared<CombatUnitClass::SkillBlock>() : nullptr);
+    }
     touched_[i] = true;
     marks_.push_back(i);
 }

@@ -2,7 +2,9 @@
 // The field one AI decision looks ahead on: a copy of every unit, made once per decision. Each
 // candidate is carried out on it; first the units it can change are marked, and afterwards only
 // those are put back as new copies, and the units it added (a summon) are dropped. The other
-// copies it only reads. A unit changed without a mark would stay changed for the next candidate.
+// copies it only reads: where they stand, their sides, stances and figures. A unit gets its body
+// copied when a candidate first marks it; a unit changed without a mark would stay changed for
+// the next candidate, or lack the body the candidate reaches for.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,7 +21,8 @@ class LookAheadField {
 public:
     using UnitList = std::vector<std::shared_ptr<CombatUnitClass>>;
 
-    // Copies every unit of field, which must outlive the look-ahead and not change during it.
+    // Stands a copy of every unit of field in, which must outlive the look-ahead and not change
+    // during it; oneblock as for GetCopyOfUnit.
     void Begin(const UnitList& field, bool oneblock);
     void End();
     bool Active() const { return field_ != nullptr; }
@@ -28,7 +31,8 @@ public:
 
     // How many copies were made; units a candidate adds come after them.
     std::size_t Made() const { return made_.size(); }
-    // The candidate about to be carried out may change the copy at index i.
+    // The candidate about to be carried out may change the copy at index i; a copy without its
+    // body gets it now.
     void Touch(std::size_t i);
     bool Touched(std::size_t i) const { return i < touched_.size() && touched_[i]; }
     // Every marked copy back as a new copy of its unit; added units dropped; marks cleared.
@@ -43,8 +47,8 @@ public:
 private:
     void CopyAgain(std::size_t i);
 
-    // A copy as it was made: the unit and its own body (a cast may have lent it another), and
-    // where it stood.
+    // A copy as it was made: the unit and its own body once it has one (a cast may lend it
+    // another), and where it stood.
     class Original {
     public:
         std::shared_ptr<CombatUnitClass> unit;
@@ -54,6 +58,7 @@ private:
         std::optional<int> strength;
     };
     const UnitList* field_ = nullptr;
+    bool oneblock_ = true;
     UnitList copies_;
     std::vector<Original> made_;
     std::vector<bool> touched_;

@@ -44,6 +44,16 @@ void SkillClass::Reset() {
     plus = 0;
 }
 
+void SkillClass::CopyValuesOf(const SkillClass& s) {
+    const std::uint8_t t = s.type;
+    const std::int16_t f = s.floor, d = s.damage, p = s.plus;
+    *this = SkillClass();
+    type = t;
+    SetFloor(f);
+    SetDamage(d);
+    SetPlus(p);
+}
+
 void SkillClass::SetFloor(std::int16_t l) { floor = value(l); }
 void SkillClass::AddToFloor(std::int16_t l) { floor = value(floor + l); }
 void SkillClass::SetDamage(std::int16_t l) { damage = value(l); }

@@ -31,6 +31,9 @@ private:
 
 public:
     void Create(std::uint8_t t, std::uint8_t o, std::int16_t baselevel);
+    // A new record of the same type with the same floor, damage and plus (each held to its range
+    // as its setter holds it): what a unit's copy for the AI's look-ahead carries.
+    void CopyValuesOf(const SkillClass& s);
     void Reset();
     void SetFloor(std::int16_t l);
     void AddToFloor(std::int16_t l);

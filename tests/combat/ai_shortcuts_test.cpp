@@ -247,8 +247,8 @@ TEST_P(ShortcutTest, EveryUnitACandidateChangesIsMarkedBeforeItIsCarriedOut) {
 }
 
 // With a unit left out of the marks, the look-ahead scores otherwise than the plain one, so the
-// comparison above catches it: a struck foe keeps its wounds on the scratch field, and its
-// strength counts as it was copied.
+// comparison above catches it: a struck foe keeps its wounds on the scratch field and its
+// strength counts as it was copied, or, never marked, it has no body there to be struck.
 class UnmarkedTest : public BattleTest {
 protected:
     void SetUp() override {
@@ -259,11 +259,12 @@ protected:
 
 TEST_F(UnmarkedTest, AStruckUnitLeftUnmarkedGivesAnotherScore) {
     List();
-    // The units a candidate carried out on the list hurt.
+    // The units a candidate carried out on the list hurt (a copy without a body is unhurt).
     auto hurt = [&](const CombatEngine::UnitList& list) {
         std::vector<std::size_t> out;
         for (std::size_t i = 0; i < engine.Units.size(); ++i)
-            if (list[i]->Ptr_ShapeShift->SkillCurrent(S::HEALTH) < engine.Units[i]->Ptr_ShapeShift->SkillCurrent(S::HEALTH))
+            if (list[i]->Ptr_ShapeShift &&
+                list[i]->Ptr_ShapeShift->SkillCurrent(S::HEALTH) < engine.Units[i]->Ptr_ShapeShift->SkillCurrent(S::HEALTH))
                 out.push_back(i);
         return out;
     };
@@ -295,9 +296,15 @@ TEST_F(UnmarkedTest, AStruckUnitLeftUnmarkedGivesAnotherScore) {
     ai.lookahead.Begin(engine.Units, true);
     EXPECT_EQ(scratch(true), plain.rating);
     EXPECT_EQ(scratch(true), plain.rating) << "put back, the field is as new";
+    // The foes marked before have their bodies on the field: unmarked now, they stay struck.
     EXPECT_NE(scratch(false), plain.rating);
     EXPECT_EQ(hurt(ai.lookahead.Units()), struck) << "unmarked, the struck foes stay struck";
     EXPECT_NE(scratch(false), plain.rating);
+    ai.lookahead.End();
+    // Never marked, a foe has no body on the field to be struck: the shot scores otherwise too.
+    ai.lookahead.Begin(engine.Units, true);
+    EXPECT_NE(scratch(false), plain.rating);
+    EXPECT_TRUE(struck.empty());
     ai.lookahead.End();
 }
 

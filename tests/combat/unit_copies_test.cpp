@@ -185,29 +185,41 @@ TEST_F(UnitCopyTest, ACopyMadeAgainOverAUsedOneIsANewCopy) {
     EXPECT_EQ(StateOf(*used), StateOf(*fresh));
 }
 
-TEST_F(UnitCopyTest, TheScratchFieldPutsBackTheMarkedCopiesAndDropsAddedUnits) {
+TEST_F(UnitCopyTest, TheScratchFieldCopiesMarkedUnitsWholePutsThemBackAndDropsAddedUnits) {
     engine.Units.push_back(Source());
     engine.Units.push_back(Source());
     engine.Units[1]->SetOnHex(0, 0, *grid);
+    const std::string whole = StateOf(*engine.Units[0]->GetCopyOfUnit());
     LookAheadField field;
     field.Begin(engine.Units, true);
     ASSERT_EQ(field.Units().size(), 2u);
-    const std::string first = StateOf(*field.Units()[0]);
-    const std::string second = StateOf(*field.Units()[1]);
+    // Unmarked, a copy is only where the unit stands, its side, stance and figures.
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(field.Units()[i]->Ptr_ShapeShift, nullptr);
+        EXPECT_TRUE(field.Units()[i]->hex.SameCell(engine.Units[i]->hex));
+        EXPECT_EQ(field.Units()[i]->AIData.physicaldamage, 12);
+    }
     EXPECT_TRUE(field.StandsAsMade());
 
     field.Touch(0);
+    EXPECT_EQ(StateOf(*field.Units()[0]), whole) << "marked, a whole copy";
     field.Units()[0]->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);
     field.Units()[0]->hex = Coords(4, 4);
-    field.Units()[1]->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);  // not marked
     field.Units().push_back(std::make_shared<CombatUnitClass>());
     EXPECT_FALSE(field.StandsAsMade());
     field.Restore();
     ASSERT_EQ(field.Units().size(), 2u);
-    EXPECT_EQ(StateOf(*field.Units()[0]), first);
-    EXPECT_NE(StateOf(*field.Units()[1]), second) << "an unmarked change stays";
+    EXPECT_EQ(StateOf(*field.Units()[0]), whole);
+    EXPECT_EQ(field.Units()[1]->Ptr_ShapeShift, nullptr);
     EXPECT_TRUE(field.StandsAsMade());
     EXPECT_FALSE(field.Touched(0));
+
+    // A change to a copy the candidate did not mark stays.
+    field.Units()[0]->Ptr_ShapeShift->Skill(S::HEALTH)->SetDamage(900);
+    field.Restore();
+    EXPECT_NE(StateOf(*field.Units()[0]), whole);
+    field.Touch(0);
+    field.Restore();
 
     // An entry swapped for another unit is put back with its copy.
     const UnitPtr made = field.Units()[0];
@@ -215,10 +227,10 @@ TEST_F(UnitCopyTest, TheScratchFieldPutsBackTheMarkedCopiesAndDropsAddedUnits) {
     EXPECT_FALSE(field.StandsAsMade());
     field.Restore();
     EXPECT_EQ(field.Units()[0], made);
-    EXPECT_EQ(StateOf(*made), first);
+    EXPECT_EQ(StateOf(*made), whole);
     // The strength as made is a new copy's; working it out refreshes nothing that stays.
     EXPECT_EQ(field.StrengthAsMade(0), engine.Units[0]->GetCopyOfUnit()->GetCurrentStrength());
-    EXPECT_EQ(StateOf(*made), first);
+    EXPECT_EQ(StateOf(*made), whole);
 }
 
 TEST_F(UnitCopyTest, TheDumpNamesTheHexAndEverySkillWithItsValue) {
