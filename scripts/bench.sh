@@ -46,8 +46,13 @@ frame_re='Frame|GetBestMove|Decision|MapChange|MapUpdate|ReadMapWithItsTileset|S
 # Aims tighter than the frame, in ms, by benchmark name: the played slot's stream each way, and the
 # slot window's save with its file written but before the sync (the disk row adds the sync); the
 # drawn frames of a battle, the map, busy sprites, the windows over the map and aiming; a battle
-# start's and a map change's frame within a 60 fps frame.
+# start's and a map change's frame within a 60 fps frame; an AI decision, typical and on fields of
+# every size up to the worst, and a whole AI-against-AI battle in half its first version's 26 ms.
 aims='{"BM_SaveSlotWrite/playthrough": 1.0, "BM_SaveSlotRead/playthrough": 0.8, "BM_SaveWindowSave/memory": 2,
+       "BM_GetBestMoveTypical": 0.25, "BM_GetBestMoveWorst/iterations:3": 5, "BM_GetBestMoveFieldSize/units:2": 5,
+       "BM_GetBestMoveFieldSize/units:4": 5, "BM_GetBestMoveFieldSize/units:8": 5, "BM_GetBestMoveFieldSize/units:12": 5,
+       "BM_GetBestMoveFieldSize/units:16": 5, "BM_GetBestMoveFieldSize/units:20": 5,
+       "BM_GetBestMoveFieldSize/units:38": 5, "BM_HarnessBattle": 13,
        "BM_BattleFrameMovePhaseDrawn": 4, "BM_BattleFramePlayingAnEventDrawn": 4, "BM_MapFrameDrawn": 2,
        "BM_Frame1000Sprites200WorldTexts/100": 2, "BM_WindowFrameOverTheMapDrawn/0": 6,
        "BM_WindowFrameOverTheMapDrawn/1": 6, "BM_WindowFrameOverTheMapDrawn/2": 6, "BM_BattleFrameAimingDrawn": 6,
