@@ -1,6 +1,10 @@
-// A busy frame drawn by the software renderer, and the memory music takes once played.
+// A busy frame drawn by the software renderer, and the memory music takes once played: every track
+// streamed for a moment and then paused at its place.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -140,19 +144,25 @@ void BM_ResidentMemoryAfterEveryMusicSourcePlayedOnce(benchmark::State& state) {
         long before = residentKb();
         Scene scene;
         std::size_t decoded = 0;
+        int decoders = 0;
         for (std::size_t i = 0; i < files.size(); ++i) {
             Object& o = scene.create("Music" + std::to_string(i));
             auto& src = o.add<AudioSource>();
-            src.clip = AudioClip::loadFile(files[i], "Music/" + std::to_string(i));
+            src.clip = AudioClip::loadFile(files[i], "Music/" + std::to_string(i), AudioClip::Decoding::Streamed);
             if (!src.clip) continue;
-            decoded += src.clip->bytes();
             src.loop = true;
             src.play();
-            src.pause();  // every track kept at its place, as the music slots do
+            // Heard for a moment (its decoder open and decoding), then kept at its place, as the
+            // music slots do.
+            for (int waited = 0; waited < 200 && src.time() <= 0.0f; ++waited) SDL_Delay(5);
+            decoders = std::max(decoders, Audio::shared().openStreams());
+            decoded += src.clip->bytes();
+            src.pause();
         }
         long after = residentKb();
         state.counters["tracks"] = static_cast<double>(files.size());
         state.counters["decoded_MB"] = static_cast<double>(decoded) / (1024.0 * 1024.0);
+        state.counters["decoders"] = static_cast<double>(decoders);
         state.counters["resident_MB"] = static_cast<double>(after) / 1024.0;
         state.counters["added_MB"] = static_cast<double>(after - before) / 1024.0;
         scene.clear();

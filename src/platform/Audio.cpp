@@ -1,7 +1,6 @@
 #include "platform/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,15 +13,13 @@
 namespace platform {
 
 namespace {
-// Our clips are made at this rate in mono; decoding to the device's format then keeps them small.
-constexpr int kRate = 22050;
-constexpr int kChannels = 1;
 
 std::string fmt(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
 }
+
 }  // namespace
 
 // ---- Audio ----
@@ -32,179 +29,253 @@ Audio& Audio::shared() {
     return a;
 }
 
+Audio::~Audio() { close(); }
+
 bool Audio::open() {
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("Audio: no audio device, the game runs silent: ") + SDL_GetError());
         return false;
     }
-    // No format changes allowed: SDL converts to the hardware's format on the fly, so decoded
-    // clips stay at our own low rate instead of the device's (often four times the size).
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
-        Log::warning(std::string("Audio: cannot open the mixer, the game runs silent: ") + Mix_GetError());
+    std::string error;
+    if (!mixer_.openDevice(error)) {
+        Log::warning("Audio: cannot open the mixer, the game runs silent: " + error);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    int freq = 0, chans = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &chans);
-    rate_ = freq * chans * 2;  // bytes per second of decoded audio
-    Mix_AllocateChannels(static_cast<int>(std::max<std::size_t>(8, channelsInUse_.size())));
+    mixer_.setDeviceRunning(!recording_);
     open_ = true;
+    if (framesShown_) loader_.beginBackground();
     return true;
 }
 
 void Audio::close() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    loader_.stop();
+    mixer_.closeDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
+    framesShown_ = false;
+    frameClock_ = 0.0;
+    rendered_ = 0;
+}
+
+void Audio::setRecording(bool on) {
+    recording_ = on;
+    // The device plays only what the game plays live; headless, the frames run the mix.
+    mixer_.setDeviceRunning(!on);
 }
 
 void Audio::record(std::string line) {
     if (recording_) calls_.push_back(std::move(line));
 }
 
-int Audio::claimChannel() {
-    for (std::size_t i = 0; i < channelsInUse_.size(); ++i) {
-        if (!channelsInUse_[i]) {
-            channelsInUse_[i] = true;
-            return static_cast<int>(i);
-        }
+void Audio::frameShown() {
+    if (!framesShown_) {
+        framesShown_ = true;
+        if (open_) loader_.beginBackground();
     }
-    channelsInUse_.push_back(true);
-    if (open_) Mix_AllocateChannels(static_cast<int>(channelsInUse_.size()));
-    return static_cast<int>(channelsInUse_.size() - 1);
+    for (const std::string& failure : loader_.takeFailures()) Log::warning("Audio: cannot stream " + failure);
 }
 
-void Audio::releaseChannel(int ch) {
-    if (ch < 0 || static_cast<std::size_t>(ch) >= channelsInUse_.size()) return;
-    if (open_) Mix_HaltChannel(ch);
-    channelsInUse_[static_cast<std::size_t>(ch)] = false;
+AudioMixer::StreamOpener Audio::streamOpener() {
+    if (live()) {
+        return [this](int voice, std::uint64_t generation, const std::string& file, std::int64_t at) {
+            loader_.openStream(voice, generation, file, at);
+        };
+    }
+    // Headless the frame runs the mix, so the stream is there before the next one.
+    return [this](int voice, std::uint64_t generation, const std::string& file, std::int64_t at) {
+        Files::noteAccess();
+        std::string error;
+        auto stream = VorbisStream::open(file, error);
+        if (stream && (at == 0 || stream->seek(at))) {
+            mixer_.install(voice, generation, std::move(stream), at);
+        } else {
+            Log::warning("Audio: cannot stream " + file + ": " + (error.empty() ? std::string("cannot seek") : error));
+        }
+    };
+}
+
+void Audio::renderFrame(float dt) {
+    frameClock_ += static_cast<double>(dt);
+    const auto target = static_cast<std::int64_t>(std::llround(frameClock_ * kMixRate));
+    while (rendered_ < target) {
+        const int n = static_cast<int>(std::min<std::int64_t>(target - rendered_, 4096));
+        piece_.resize(static_cast<std::size_t>(n));
+        mixer_.render(piece_.data(), n);
+        if (keepOutput_) output_.insert(output_.end(), piece_.begin(), piece_.end());
+        rendered_ += n;
+    }
 }
 
 // ---- AudioClip ----
 
-// Freeing a chunk is safe after the mixer closed; it only halts channels while open.
-AudioClip::~AudioClip() {
-    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
-}
-
-std::size_t AudioClip::bytes() const { return chunk_ != nullptr ? chunk_->alen : 0; }
-
-std::shared_ptr<AudioClip> AudioClip::loadFile(const std::string& filePath, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::loadFile(const std::string& filePath, std::string name, Decoding decoding) {
+    Files::noteAccess();
+    std::FILE* f = std::fopen(filePath.c_str(), "rb");
+    if (f == nullptr) return nullptr;
+    std::fclose(f);
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
+    clip->file_ = filePath;
     Audio& audio = Audio::shared();
-    Files::noteAccess();
-    if (!audio.isOpen()) {
-        // Without a device the clip still exists (silent, of unknown length), so only clips
-        // really missing are reported as such.
-        std::FILE* f = std::fopen(filePath.c_str(), "rb");
-        if (f == nullptr) return nullptr;
-        std::fclose(f);
-        return clip;
-    }
-    clip->chunk_ = Mix_LoadWAV(filePath.c_str());
-    if (clip->chunk_ == nullptr) {
-        Log::warning("Audio: cannot decode " + filePath + ": " + Mix_GetError());
-        return nullptr;
-    }
-    if (audio.outputRate() > 0) clip->length_ = static_cast<float>(clip->chunk_->alen) / static_cast<float>(audio.outputRate());
+    // Without a device the clip still exists (silent, of unknown length), so only clips really
+    // missing are reported as such.
+    clip->silent_ = !audio.isOpen();
+    clip->streamed_ = decoding == Decoding::Streamed && filePath.ends_with(".ogg");
+    if (!clip->silent_ && !clip->streamed_) audio.loader_.decodeLater(clip);
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::load(std::string_view assetPath) {
+std::shared_ptr<AudioClip> AudioClip::load(std::string_view assetPath, Decoding decoding) {
     auto file = Assets::resolve(assetPath, AssetKind::AudioClip);
     if (!file) return nullptr;
-    return loadFile(*file, std::string(assetPath));
+    return loadFile(*file, std::string(assetPath), decoding);
+}
+
+std::shared_ptr<const AudioClip::Samples> AudioClip::decode() const {
+    if (streamed_ || silent_) return nullptr;
+    std::unique_lock lock(mutex_);
+    if (state_ == State::Pending) {
+        state_ = State::Decoding;
+        lock.unlock();
+        std::string error;
+        auto pcm = decodeWhole(file_, error);
+        lock.lock();
+        if (pcm) samples_ = std::make_shared<const Samples>(std::move(*pcm));
+        else error_ = "Audio: cannot decode " + file_ + ": " + error;
+        state_ = State::Done;
+        done_.notify_all();
+    }
+    done_.wait(lock, [this] { return state_ == State::Done; });
+    return samples_;
+}
+
+void AudioClip::reportFailure() const {
+    std::string error;
+    {
+        std::lock_guard lock(mutex_);
+        error = std::exchange(error_, {});
+    }
+    if (!error.empty()) Log::warning(error);
+}
+
+bool AudioClip::decodedYet() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Done;
+}
+
+std::size_t AudioClip::bytes() const {
+    std::lock_guard lock(mutex_);
+    return samples_ ? samples_->size() * sizeof(std::int16_t) : 0;
+}
+
+float AudioClip::length() const {
+    if (silent_) return 0.0f;
+    if (streamed_) {
+        if (streamLength_ < 0) {
+            Files::noteAccess();
+            std::string error;
+            auto stream = VorbisStream::open(file_, error);
+            streamLength_ = stream ? stream->length() : 0;
+        }
+        return static_cast<float>(streamLength_) / static_cast<float>(kMixRate);
+    }
+    if (!decodedYet()) Files::noteAccess();
+    auto samples = decode();
+    reportFailure();
+    return samples ? static_cast<float>(samples->size()) / static_cast<float>(kMixRate) : 0.0f;
 }
 
 // ---- AudioSource ----
 
 AudioSource::AudioSource() {
-    channel_ = Audio::shared().claimChannel();
+    channel_ = Audio::shared().mixer_.addVoice();
     Audio::shared().sources_.push_back(this);
 }
 
 AudioSource::~AudioSource() {
     Audio& a = Audio::shared();
-    a.releaseChannel(channel_);
+    a.mixer_.removeVoice(channel_);
     std::erase(a.sources_, this);
 }
 
 namespace {
-bool live() { return Audio::shared().isOpen() && !Audio::shared().recording(); }
 std::string clipName(const std::shared_ptr<AudioClip>& c) { return c ? c->name() : std::string("(none)"); }
 }  // namespace
+
+int AudioSource::mixerVolume() const { return static_cast<int>(volume_ * SDL_MIX_MAXVOLUME + 0.5f); }
 
 void AudioSource::setVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
     Audio::shared().record("volume " + clipName(clip) + " " + fmt(volume_));
-    if (live()) Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    Audio::shared().mixer_.setVolume(channel_, mixerVolume());
 }
 
 void AudioSource::play() {
     if (!clip) return;
+    Audio& a = Audio::shared();
     if (paused_) {
         paused_ = false;
-        Audio::shared().record("resume " + clip->name() + " at " + fmt(position_));
-        if (live()) Mix_Resume(channel_);
-        startedTicks_ = SDL_GetTicks64();
+        a.record("resume " + clip->name() + " at " + fmt(position_));
+        if (a.isOpen()) a.mixer_.resume(channel_, a.streamOpener());
         return;
     }
-    Audio::shared().record("play " + clip->name());
+    a.record("play " + clip->name());
     playing_ = true;
     position_ = 0.0f;
-    startedAt_ = 0.0f;
-    startedTicks_ = SDL_GetTicks64();
-    if (live() && clip->chunk_ != nullptr) {
-        Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
-        Mix_PlayChannel(channel_, clip->chunk_, loop ? -1 : 0);
+    if (!a.isOpen() || clip->silent_) return;
+    if (clip->streamed()) {
+        a.mixer_.playStream(channel_, clip->file_, loop, mixerVolume(), 0, a.streamOpener());
+        return;
+    }
+    if (!clip->decodedYet()) Files::noteAccess();  // decoded now, in this frame
+    if (auto samples = clip->decode()) {
+        a.mixer_.playClip(channel_, std::move(samples), loop, mixerVolume());
+    } else {
+        clip->reportFailure();
     }
 }
 
 void AudioSource::pause() {
     if (!isPlaying()) return;
     position_ = time();
-    startedAt_ = position_;
     paused_ = true;
     Audio::shared().record("pause " + clipName(clip) + " at " + fmt(position_));
-    if (live()) Mix_Pause(channel_);
+    Audio::shared().mixer_.pause(channel_);
 }
 
 void AudioSource::stop() {
     if (!playing_ && !paused_) return;
     Audio::shared().record("stop " + clipName(clip));
     playing_ = paused_ = false;
-    position_ = startedAt_ = 0.0f;
-    if (live()) Mix_HaltChannel(channel_);
+    position_ = 0.0f;
+    Audio::shared().mixer_.stop(channel_);
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || paused_) return false;
-    if (live()) return Mix_Playing(channel_) != 0 && Mix_Paused(channel_) == 0;
+    if (Audio::shared().live()) return Audio::shared().mixer_.playing(channel_);
     return loop || !clip || clip->length() <= 0.0f || position_ < clip->length();
 }
 
 float AudioSource::time() const {
     if (!playing_) return 0.0f;
-    if (paused_ || !live()) return position_;
-    float t = startedAt_ + static_cast<float>(SDL_GetTicks64() - startedTicks_) / 1000.0f;
-    float len = clip ? clip->length() : 0.0f;
-    if (len > 0.0f) t = loop ? std::fmod(t, len) : std::min(t, len);
-    return t;
+    if (paused_ || !Audio::shared().live()) return position_;
+    return static_cast<float>(Audio::shared().mixer_.position(channel_)) / static_cast<float>(kMixRate);
 }
 
 void AudioSource::advanceAll(float dt) {
-    if (live()) return;
-    for (AudioSource* s : Audio::shared().sources_) {
+    Audio& a = Audio::shared();
+    if (a.live()) return;
+    for (AudioSource* s : a.sources_) {
         if (!s->playing_ || s->paused_) continue;
         s->position_ += dt;
         float len = s->clip ? s->clip->length() : 0.0f;
         if (len > 0.0f && s->position_ >= len) s->position_ = s->loop ? std::fmod(s->position_, len) : len;
     }
+    if (a.isOpen()) a.renderFrame(dt);
 }
 
 }  // namespace platform

@@ -110,6 +110,7 @@ bool FrameDriver::runFrame() {
     refreshControls(*scene_);
     renderer_.render(*scene_, *backend_, cam.view());  // after the step moved the camera
     backend_->present();
+    Audio::shared().frameShown();
     if (previous != nullptr) Scene::setCurrent(previous);
     if (timing_) {
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;

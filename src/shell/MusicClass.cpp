@@ -70,7 +70,7 @@ void MusicClass::StopAllPausedTracks() {
 }
 
 platform::AudioSource* MusicClass::LoadMusic(const std::string& n) {
-    auto clip = platform::AudioClip::load("Music/" + n);
+    auto clip = platform::AudioClip::load("Music/" + n, platform::AudioClip::Decoding::Streamed);
     if (!clip) platform::Log::warning("LoadMusic " + n + " not found");
     auto& source = object().add<platform::AudioSource>();
     source.clip = clip;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+
+#include <SDL.h>
 
 #include "PresentationFixture.h"
 #include "platform/Assets.h"
@@ -113,4 +116,148 @@ TEST_F(AudioTest, MissingClipYieldsNothingAndALogLine) {
     AudioSource& s = source("NoSuchTrack");
     s.play();  // no clip: nothing happens
     EXPECT_FALSE(s.isPlaying());
+}
+
+namespace {
+
+const std::string kMenuTrack = std::string(HF_TEST_ASSET_DIR) + "/Music/9_ZK3_Main_Title_8bit_Developed_EDITED.ogg";
+
+std::vector<std::int16_t> Slice(const std::vector<std::int16_t>& v, std::size_t from, std::size_t count) {
+    from = std::min(from, v.size());
+    return {v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(std::min(v.size(), from + count))};
+}
+
+std::vector<std::int16_t> Joined(std::vector<std::int16_t> a, const std::vector<std::int16_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Plays its clip in its first frame, before any frame was shown.
+struct PlayOnStart : Behaviour {
+    AudioSource* source = nullptr;
+    void Start() override { source->play(); }
+};
+
+}  // namespace
+
+// The whole decode is what the sound effects use, and sample for sample what the mixer library
+// the game used before made of our files; the stream must match it exactly.
+TEST_F(AudioTest, AStreamedTrackPlaysTheSamplesOfTheWholeDecodedOneThroughAPauseAndAResume) {
+    const auto whole = AudioClip::loadFile(kMenuTrack, "whole")->decode();
+    ASSERT_TRUE(whole);
+    AudioSource& track = scene.create("Music").add<AudioSource>();
+    track.clip = AudioClip::loadFile(kMenuTrack, "Music/Menu", AudioClip::Decoding::Streamed);
+    ASSERT_TRUE(track.clip->streamed());
+    EXPECT_NEAR(track.clip->length(), static_cast<float>(whole->size()) / 22050.0f, 1e-3f);
+    Audio& audio = Audio::shared();
+    audio.keepOutput(true);
+    audio.clearOutput();
+    track.loop = true;
+    track.play();
+    EXPECT_EQ(audio.openStreams(), 1);
+    frame(25);  // 2.5 s
+    const std::size_t played = audio.output().size();
+    track.pause();
+    EXPECT_EQ(audio.openStreams(), 0) << "a paused track keeps its place, not its decoder";
+    frame(3);
+    const std::size_t paused = audio.output().size();
+    track.play();
+    frame(25);
+    audio.keepOutput(false);
+    const std::vector<std::int16_t>& out = audio.output();
+    EXPECT_EQ(out.size(), paused + played);
+    EXPECT_NEAR(static_cast<double>(played), 2.5 * 22050, 1.0);
+    EXPECT_EQ(Slice(out, 0, played), Slice(*whole, 0, played));
+    EXPECT_EQ(Slice(out, played, paused - played), std::vector<std::int16_t>(paused - played, 0));
+    EXPECT_EQ(Slice(out, paused, out.size() - paused), Slice(*whole, played, out.size() - paused));
+    EXPECT_EQ(audio.calls(), (std::vector<std::string>{"play Music/Menu", "pause Music/Menu at 2.5", "resume Music/Menu at 2.5"}));
+    audio.clearOutput();
+}
+
+TEST_F(AudioTest, AStreamedLoopComesRoundToItsFirstSampleAndATrackPlayedOnceEnds) {
+    const auto whole = AudioClip::loadFile(kMenuTrack, "whole")->decode();
+    ASSERT_TRUE(whole);
+    const std::size_t length = whole->size();
+    AudioSource& track = scene.create("Music").add<AudioSource>();
+    track.clip = AudioClip::loadFile(kMenuTrack, "Music/Menu", AudioClip::Decoding::Streamed);
+    Audio& audio = Audio::shared();
+    backend.setFrameTime(0.25f);
+    audio.keepOutput(true);
+    audio.clearOutput();
+    track.loop = true;
+    track.play();
+    while (audio.output().size() < length + 2000) frame();
+    EXPECT_TRUE(track.isPlaying());
+    EXPECT_EQ(Slice(audio.output(), length - 2000, 4000), Joined(Slice(*whole, length - 2000, 2000), Slice(*whole, 0, 2000)));
+
+    track.stop();
+    track.loop = false;
+    audio.clearOutput();
+    track.play();
+    while (audio.output().size() < length + 2000) frame();
+    EXPECT_FALSE(track.isPlaying());
+    EXPECT_EQ(Slice(audio.output(), length - 2000, 4000), Joined(Slice(*whole, length - 2000, 2000), std::vector<std::int16_t>(2000, 0)));
+    EXPECT_EQ(audio.openStreams(), 0) << "an ended track lets go of its decoder";
+    audio.keepOutput(false);
+    audio.clearOutput();
+}
+
+TEST_F(AudioTest, ASoundIsDecodedNeitherAtLoadNorBeforeTheFirstFrameAndPlayedBeforeItsTurnIsHeardAtOnce) {
+    const std::string dir = std::string(HF_TEST_ASSET_DIR) + "/Sound/";
+    auto confirm = AudioClip::loadFile(dir + "Confirm.ogg", "Sound/Confirm");
+    std::vector<std::shared_ptr<AudioClip>> later;
+    for (const char* name : {"Coins", "Error", "Heal", "LevelUp"}) later.push_back(AudioClip::loadFile(dir + name + ".ogg", name));
+    EXPECT_FALSE(confirm->decodedYet());
+    for (const auto& c : later) EXPECT_FALSE(c->decodedYet()) << c->name();
+
+    AudioSource& click = scene.create("Sound").add<AudioSource>();
+    click.clip = confirm;
+    scene.create("Player").add<PlayOnStart>().source = &click;
+    Audio& audio = Audio::shared();
+    audio.keepOutput(true);
+    audio.clearOutput();
+    frame();  // plays the click: decoded there and then
+    const auto samples = confirm->decode();
+    ASSERT_TRUE(samples);
+    EXPECT_EQ(audio.output(), Slice(*samples, 0, audio.output().size()));
+    EXPECT_GT(audio.output().size(), 300u);
+    audio.keepOutput(false);
+    audio.clearOutput();
+
+    // Once a frame is shown the rest decode in the background, without being played.
+    for (int waited = 0; waited < 400 && !std::all_of(later.begin(), later.end(), [](auto& c) { return c->decodedYet(); }); ++waited)
+        SDL_Delay(5);
+    for (const auto& c : later) {
+        EXPECT_TRUE(c->decodedYet()) << c->name();
+        EXPECT_GT(c->bytes(), 0u) << c->name();
+    }
+}
+
+// The device's own thread plays: a streamed track opens on the loader's thread, moves on in real
+// time, holds its place while paused and goes on from there.
+TEST_F(AudioTest, PlayedLiveATrackMovesOnAndAPauseHoldsItsPlace) {
+    Audio& audio = Audio::shared();
+    audio.setRecording(false);
+    AudioSource& track = scene.create("Music").add<AudioSource>();
+    track.clip = AudioClip::loadFile(kMenuTrack, "Music/Menu", AudioClip::Decoding::Streamed);
+    track.loop = true;
+    track.play();
+    auto waitFor = [](auto done) {
+        for (int i = 0; i < 400 && !done(); ++i) SDL_Delay(5);
+        return done();
+    };
+    EXPECT_TRUE(waitFor([&] { return track.time() > 0.2f; })) << "still at " << track.time();
+    EXPECT_TRUE(track.isPlaying());
+    EXPECT_EQ(audio.openStreams(), 1);
+    track.pause();
+    const float at = track.time();
+    SDL_Delay(100);
+    EXPECT_EQ(track.time(), at);
+    EXPECT_EQ(audio.openStreams(), 0);
+    track.play();
+    EXPECT_TRUE(waitFor([&] { return track.time() > at + 0.1f; })) << "still at " << track.time();
+    EXPECT_GE(Audio::shared().openStreams(), 1);
+    track.stop();
+    EXPECT_FALSE(track.isPlaying());
+    audio.setRecording(true);
 }
