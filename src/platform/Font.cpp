@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "platform/Assets.h"
 #include "platform/Backend.h"
@@ -17,12 +18,34 @@ namespace platform {
 
 namespace {
 
-constexpr int kAtlasWidth = 512;
+constexpr int kMaxAtlasHeight = 8192;
 constexpr std::size_t kMaxOpen = 48;
 constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+}  // namespace
+
+// One open face per font file, shared by all its sizes: the size is set before each use (setting
+// it is what opening at that size does, so glyphs come out the same).
+struct FontFace {
+    TTF_Font* ttf = nullptr;
+    int size = 0;
+    ~FontFace() {
+        if (ttf != nullptr && TTF_WasInit()) TTF_CloseFont(ttf);
+    }
+    bool at(int pixelSize) {
+        if (size != pixelSize) {
+            if (TTF_SetFontSize(ttf, pixelSize) != 0) return false;
+            size = pixelSize;
+        }
+        return true;
+    }
+};
+
+namespace {
+
 struct Registry {
     std::map<std::string, std::string, std::less<>> files;
+    std::map<std::string, std::weak_ptr<FontFace>> faces;  // by file
     struct Entry {
         std::shared_ptr<Font> font;
         std::uint64_t used = 0;
@@ -43,8 +66,12 @@ Registry& registry() {
 
 Font::~Font() {
     if (texture_ && owner_ && generation_ == Backend::rendererGeneration()) SDL_DestroyTexture(texture_);
-    if (atlas_) SDL_FreeSurface(atlas_);
-    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+    freePending();
+}
+
+void Font::freePending() {
+    for (auto& [rect, surface] : pending_) SDL_FreeSurface(surface);
+    pending_.clear();
 }
 
 void Font::addFile(std::string name, std::string filePath) { registry().files[std::move(name)] = std::move(filePath); }
@@ -79,22 +106,33 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
     } else {
         return nullptr;
     }
-    Files::noteAccess();
-    TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
-    if (ttf == nullptr) {
-        Log::warning("Font: cannot open " + path + ": " + TTF_GetError());
+    std::shared_ptr<FontFace> face = reg.faces[path].lock();
+    if (!face) {
+        Files::noteAccess();
+        TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+        if (ttf == nullptr) {
+            Log::warning("Font: cannot open " + path + ": " + TTF_GetError());
+            return nullptr;
+        }
+        face = std::make_shared<FontFace>();
+        face->ttf = ttf;
+        face->size = pixelSize;
+        reg.faces[path] = face;
+    }
+    if (!face->at(pixelSize)) {
+        Log::warning("Font: cannot size " + path + " at " + std::to_string(pixelSize) + ": " + TTF_GetError());
         return nullptr;
     }
     static std::uint64_t made = 0;
     std::shared_ptr<Font> font(new Font());
     font->id_ = ++made;
-    font->font_ = ttf;
+    font->face_ = face;
     font->size_ = pixelSize;
-    font->ascent_ = TTF_FontAscent(ttf);
-    font->lineSkip_ = std::max(TTF_FontLineSkip(ttf), TTF_FontHeight(ttf));
-    font->atlas_ = SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, std::max(64, font->lineSkip_ * 4), 32, SDL_PIXELFORMAT_RGBA32);
-    if (font->atlas_ == nullptr) return nullptr;
-    SDL_FillRect(font->atlas_, nullptr, 0);
+    font->ascent_ = TTF_FontAscent(face->ttf);
+    font->lineSkip_ = std::max(TTF_FontLineSkip(face->ttf), TTF_FontHeight(face->ttf));
+    // Rows wide enough for a few of the largest glyphs.
+    font->width_ = 256;
+    while (font->width_ < 4 * pixelSize && font->width_ < 2048) font->width_ *= 2;
     if (reg.open.size() >= kMaxOpen) {
         auto oldest = std::min_element(reg.open.begin(), reg.open.end(),
                                        [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
@@ -104,45 +142,61 @@ std::shared_ptr<Font> Font::get(std::string_view name, int pixelSize) {
     return font;
 }
 
-void Font::grow() {
-    SDL_Surface* bigger = SDL_CreateRGBSurfaceWithFormat(0, atlas_->w, atlas_->h * 2, 32, SDL_PIXELFORMAT_RGBA32);
-    if (bigger == nullptr) return;
-    SDL_FillRect(bigger, nullptr, 0);
-    SDL_SetSurfaceBlendMode(atlas_, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(atlas_, nullptr, bigger, nullptr);
-    SDL_FreeSurface(atlas_);
-    atlas_ = bigger;
+SDL_Surface* Font::render(char32_t c) const {
+    if (c <= U' ' || c > 0xFFFF || !face_->at(size_)) return nullptr;
+    return TTF_RenderGlyph32_Blended(face_->ttf, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
 }
 
 const Font::Glyph& Font::glyph(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (c <= 0xFFFF && TTF_GlyphMetrics32(font_, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0) {
+    if (c <= 0xFFFF && face_->at(size_) &&
+        TTF_GlyphMetrics32(face_->ttf, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0) {
         g.advance = advance;
     }
-    SDL_Surface* s = nullptr;
-    if (c > U' ' && c <= 0xFFFF) s = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-    if (s != nullptr && s->w > 0 && s->h > 0 && s->w <= atlas_->w) {
-        if (penX_ + s->w > atlas_->w) {
+    SDL_Surface* s = render(c);
+    if (s != nullptr && s->w > 0 && s->h > 0 && s->w <= width_) {
+        if (penX_ + s->w > width_) {
             penX_ = 0;
             penY_ += rowH_ + 1;
             rowH_ = 0;
         }
-        while (penY_ + s->h > atlas_->h && atlas_->h < 8192) grow();
-        if (penY_ + s->h <= atlas_->h) {
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-            SDL_Rect dst{penX_, penY_, s->w, s->h};
-            SDL_BlitSurface(s, nullptr, atlas_, &dst);
+        if (penY_ + s->h <= kMaxAtlasHeight) {
             g.atlas = {penX_, penY_, s->w, s->h};
             g.offsetTop = ascent_;  // the rendered cell's top is the font's ascent above the baseline
             penX_ += s->w + 1;
             rowH_ = std::max(rowH_, s->h);
-            dirty_ = true;
+            pending_.emplace_back(g.atlas, s);
+            s = nullptr;
         }
     }
     if (s != nullptr) SDL_FreeSurface(s);
     return glyphs_.emplace(c, g).first->second;
+}
+
+// A new atlas texture of this height, clear, for every glyph so far.
+bool Font::remake(SDL_Renderer* r, int height) {
+    if (texture_ && owner_ == r && generation_ == Backend::rendererGeneration()) SDL_DestroyTexture(texture_);
+    // RGBA bytes: the format the software renderer's blending of text was always measured in.
+    texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height);
+    owner_ = r;
+    generation_ = Backend::rendererGeneration();
+    textureW_ = texture_ ? width_ : 0;
+    textureH_ = texture_ ? height : 0;
+    if (texture_ == nullptr) return false;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    const std::vector<Uint32> clear(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height), 0);
+    SDL_UpdateTexture(texture_, nullptr, clear.data(), width_ * 4);
+    // Glyphs already uploaded to the old texture are rendered again; those waiting go in as they are.
+    std::set<std::pair<int, int>> waiting;
+    for (const auto& [rect, surface] : pending_) waiting.emplace(rect.x, rect.y);
+    for (const auto& [c, g] : glyphs_) {
+        if (g.atlas.w <= 0 || waiting.count({g.atlas.x, g.atlas.y}) != 0) continue;
+        if (SDL_Surface* s = render(c)) pending_.emplace_back(g.atlas, s);
+    }
+    return true;
 }
 
 int Font::lineWidth(std::string_view utf8) {
@@ -152,22 +206,25 @@ int Font::lineWidth(std::string_view utf8) {
 }
 
 SDL_Texture* Font::atlasTexture(SDL_Renderer* r) {
-    if (owner_ != r || generation_ != Backend::rendererGeneration()) {
-        if (texture_ && owner_ && generation_ == Backend::rendererGeneration()) SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-        owner_ = r;
-        generation_ = Backend::rendererGeneration();
-        dirty_ = true;
+    const int used = penY_ + rowH_;
+    const bool stale = texture_ == nullptr || owner_ != r || generation_ != Backend::rendererGeneration();
+    if (stale || used > textureH_) {
+        // Room to grow by half again, in whole blocks of rows, so an atlas is remade only a few times.
+        int height = std::max(16, stale ? used : used + used / 2);
+        height = std::min(kMaxAtlasHeight, (height + 15) / 16 * 16);
+        if (!remake(r, height)) return nullptr;
     }
-    if (dirty_ || texture_ == nullptr) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTextureFromSurface(r, atlas_);
-        if (texture_) {
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    for (auto& [rect, surface] : pending_) {
+        SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? surface
+                                : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba != nullptr) {
+            const SDL_Rect dst{rect.x, rect.y, rect.w, rect.h};
+            SDL_UpdateTexture(texture_, &dst, rgba->pixels, rgba->pitch);
+            if (rgba != surface) SDL_FreeSurface(rgba);
         }
-        dirty_ = false;
     }
+    freePending();
     return texture_;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// TrueType fonts with one glyph atlas per font and pixel size, built as glyphs are first used.
+// TrueType fonts with one glyph atlas per font and pixel size, holding only the glyphs drawn so
+// far, packed in rows. The atlas lives in the renderer alone: a new glyph is rendered and kept
+// until the next upload puts it in; an atlas outgrown, or a new renderer, gets its glyphs again
+// from the font.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,10 +15,10 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+struct FontFace;
 struct RenderContext;
 
 class Font {
@@ -50,22 +53,29 @@ public:
     int lineWidth(std::string_view utf8);
 
     SDL_Texture* atlasTexture(SDL_Renderer* r);
+    // The atlas's size in the renderer (0 x 0 before the first upload).
+    int atlasWidth() const { return textureW_; }
+    int atlasHeight() const { return textureH_; }
 
     static std::vector<char32_t> decodeUtf8(std::string_view s);
 
 private:
     Font() = default;
-    TTF_Font* font_ = nullptr;
+    std::shared_ptr<FontFace> face_;
     int size_ = 0, ascent_ = 0, lineSkip_ = 0;
     std::map<char32_t, Glyph> glyphs_;
-    SDL_Surface* atlas_ = nullptr;
+    // Glyphs rendered but not yet in the atlas.
+    std::vector<std::pair<RectInt, SDL_Surface*>> pending_;
+    int width_ = 0;  // of the atlas: glyphs are packed in rows this wide
     int penX_ = 0, penY_ = 0, rowH_ = 0;
-    bool dirty_ = true;
     SDL_Renderer* owner_ = nullptr;
     std::uint64_t generation_ = 0;
     std::uint64_t id_ = 0;
     SDL_Texture* texture_ = nullptr;
-    void grow();
+    int textureW_ = 0, textureH_ = 0;
+    SDL_Surface* render(char32_t c) const;
+    bool remake(SDL_Renderer* r, int height);
+    void freePending();
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };

@@ -4,6 +4,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/TextureCache.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ std::vector<std::shared_ptr<Sprite>> Sprite::loadSheet(std::string_view assetPat
         out.push_back(whole(tex));
         return out;
     }
-    auto info = loadSheetInfo(assetPath);
+    auto info = TextureCache::sheet(assetPath);
     if (!info) return out;
     for (const auto& f : info->frames) {
         if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0 || f.x > tex->width() - f.w || f.y > tex->height() - f.h) {

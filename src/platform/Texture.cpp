@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -27,31 +29,46 @@ void Texture::forget() {
     owner_ = nullptr;
 }
 
-std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<Color32> pixels, std::string name) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return nullptr;
-    static std::uint64_t made = 0;
-    std::shared_ptr<Texture> t(new Texture());
-    t->id_ = ++made;
-    t->width_ = width;
-    t->height_ = height;
-    t->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a == 255; });
-    t->pixels_ = std::move(pixels);
-    t->name_ = std::move(name);
-    return t;
+namespace {
+
+std::uint64_t g_fileDecodes = 0;
+std::uint64_t g_made = 0;
+
+// The size a PNG file gives in its header, without decoding it.
+bool pngSize(const std::string& filePath, int& width, int& height) {
+    Files::noteAccess();
+    std::FILE* f = std::fopen(filePath.c_str(), "rb");
+    if (f == nullptr) return false;
+    unsigned char head[24] = {};
+    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+               std::uint32_t{head[at + 3]};
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
-std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath, std::string name) {
+// The pixels of a PNG file as r, g, b, a bytes; nothing (and a log line) when unreadable.
+std::vector<Color32> decodePng(const std::string& filePath, int width, int height) {
     Files::noteAccess();
     SDL_Surface* raw = IMG_Load(filePath.c_str());
     if (raw == nullptr) {
         Log::warning("Texture: cannot read " + filePath + ": " + IMG_GetError());
-        return nullptr;
+        return {};
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    if (rgba == nullptr) {
+    if (rgba == nullptr || rgba->w != width || rgba->h != height) {
         Log::warning("Texture: cannot convert " + filePath);
-        return nullptr;
+        if (rgba != nullptr) SDL_FreeSurface(rgba);
+        return {};
     }
     std::vector<Color32> px(static_cast<std::size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
@@ -62,21 +79,112 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath, std::str
         }
     }
     SDL_UnlockSurface(rgba);
-    const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
-    return fromPixels(w, h, std::move(px), name.empty() ? filePath : std::move(name));
+    return px;
+}
+
+}  // namespace
+
+std::uint64_t Texture::fileDecodes() { return g_fileDecodes; }
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<Color32> pixels, std::string name) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->id_ = ++g_made;
+    t->width_ = width;
+    t->height_ = height;
+    t->setPixels(std::move(pixels));
+    t->name_ = std::move(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& filePath, std::string name) {
+    std::shared_ptr<Texture> t(new Texture());
+    if (!pngSize(filePath, t->width_, t->height_)) {
+        Log::warning("Texture: cannot read " + filePath + ": not a PNG");
+        return nullptr;
+    }
+    t->id_ = ++g_made;
+    t->file_ = filePath;
+    t->name_ = name.empty() ? filePath : std::move(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& filePath, std::string name) {
+    auto t = fromFile(filePath, std::move(name));
+    if (t && t->pixels().empty()) return nullptr;
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::load(std::string_view assetPath) { return TextureCache::get(assetPath); }
 
-Color32 Texture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+void Texture::setPixels(std::vector<Color32> px) const {
+    opaque_ = std::all_of(px.begin(), px.end(), [](const Color32& c) { return c.a == 255; });
+    pixels_ = std::move(px);
 }
 
-SDL_Texture* Texture::upload(SDL_Renderer* r, const std::vector<Color32>& px) {
+const std::vector<Color32>& Texture::pixels() const {
+    if (!pixels_.empty() || file_.empty()) return pixels_;
+    ++decodes_;
+    ++g_fileDecodes;
+    std::vector<Color32> px = decodePng(file_, width_, height_);
+    // An unreadable file draws nothing rather than failing at every draw.
+    if (px.empty()) px.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
+    setPixels(std::move(px));
+    return pixels_;
+}
+
+void Texture::dropPixels() {
+    // The software renderer's copy is in memory and readable: it serves every later read.
+    if (file_.empty() || !readableCopy_) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
+Texture::View::~View() {
+    if (locked_ != nullptr) SDL_UnlockTexture(locked_);
+}
+
+Color32 Texture::View::at(int x, int y) const {
+    if (rgba_ != nullptr) return rgba_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x];
+    Uint32 v = 0;
+    std::memcpy(&v, argb_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_) + 4u * static_cast<std::size_t>(x), 4);
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
+Texture::View Texture::view() const {
+    View v;
+    v.width_ = width_;
+    if (pixels_.empty() && readableCopy_ && main_ != nullptr && generation_ == Backend::rendererGeneration()) {
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(main_, nullptr, &data, &pitch) == 0) {
+            v.locked_ = main_;
+            v.argb_ = static_cast<const std::uint8_t*>(data);
+            v.pitch_ = pitch;
+            return v;
+        }
+    }
+    v.rgba_ = pixels().data();
+    return v;
+}
+
+bool Texture::opaque() const {
+    if (decodes_ == 0 && !file_.empty()) pixels();
+    return opaque_;
+}
+
+Color32 Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    return view().at(x, y);
+}
+
+SDL_Texture* Texture::upload(SDL_Renderer* r, const std::vector<Color32>& px, bool readable) {
     // ARGB8888: the format SDL's software blitters are fastest with (scaled copies above all).
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    // Streaming, on the software renderer, lets its copy be read back.
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                       readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (t == nullptr) {
         Log::warning(std::string("Texture: cannot upload ") + name_ + ": " + SDL_GetError());
         return nullptr;
@@ -94,24 +202,42 @@ SDL_Texture* Texture::upload(SDL_Renderer* r, const std::vector<Color32>& px) {
 
 void Texture::sync(SDL_Renderer* r) {
     if (owner_ != r || generation_ != Backend::rendererGeneration()) {
+        // The old renderer's copy was all there was of the pixels: it comes back to the CPU while
+        // that renderer lives, else from the file.
+        if (pixels_.empty() && main_ != nullptr && readableCopy_ && generation_ == Backend::rendererGeneration()) {
+            pixels_ = copyOfPixels();
+        }
         forget();
         owner_ = r;
         generation_ = Backend::rendererGeneration();
+        SDL_RendererInfo info;
+        readableCopy_ = r != nullptr && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+}
+
+std::vector<Color32> Texture::copyOfPixels() const {
+    const View v = view();
+    std::vector<Color32> px(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) px[static_cast<std::size_t>(y) * width_ + x] = v.at(x, y);
+    return px;
 }
 
 SDL_Texture* Texture::sdl(SDL_Renderer* r) {
     sync(r);
-    if (!main_) main_ = upload(r, pixels_);
+    if (!main_) {
+        main_ = upload(r, pixels(), readableCopy_);
+        dropPixels();  // the renderer holds its own copy now
+    }
     return main_;
 }
 
 SDL_Texture* Texture::silhouette(SDL_Renderer* r) {
     sync(r);
     if (!silhouette_) {
-        std::vector<Color32> px(pixels_.size());
-        for (std::size_t i = 0; i < px.size(); ++i) px[i] = {255, 255, 255, pixels_[i].a};
-        silhouette_ = upload(r, px);
+        std::vector<Color32> px = copyOfPixels();
+        for (Color32& c : px) c = {255, 255, 255, c.a};
+        silhouette_ = upload(r, px, false);
     }
     return silhouette_;
 }
@@ -119,11 +245,11 @@ SDL_Texture* Texture::silhouette(SDL_Renderer* r) {
 SDL_Texture* Texture::mirrored(SDL_Renderer* r) {
     sync(r);
     if (!mirrored_) {
-        std::vector<Color32> px(pixels_.size());
+        const View v = view();
+        std::vector<Color32> px(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
         for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                px[static_cast<std::size_t>(y) * width_ + x] = pixels_[static_cast<std::size_t>(y) * width_ + (width_ - 1 - x)];
-        mirrored_ = upload(r, px);
+            for (int x = 0; x < width_; ++x) px[static_cast<std::size_t>(y) * width_ + x] = v.at(width_ - 1 - x, y);
+        mirrored_ = upload(r, px, false);
     }
     return mirrored_;
 }
@@ -132,14 +258,15 @@ SDL_Texture* Texture::band(SDL_Renderer* r, int k) {
     if (k < 0 || k >= kBands) return nullptr;
     sync(r);
     if (!bands_[k]) {
-        std::vector<Color32> px(pixels_.size(), Color32{255, 255, 255, 0});
+        const std::vector<Color32> src = copyOfPixels();
+        std::vector<Color32> px(src.size(), Color32{255, 255, 255, 0});
         for (std::size_t i = 0; i < px.size(); ++i) {
-            const Color32& c = pixels_[i];
+            const Color32& c = src[i];
             float lum = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f;
             int b = std::min(kBands - 1, static_cast<int>(lum * kBands));
             if (b == k) px[i].a = c.a;
         }
-        bands_[k] = upload(r, px);
+        bands_[k] = upload(r, px, false);
     }
     return bands_[k];
 }
@@ -150,10 +277,12 @@ const Texture::Look& Texture::look(int x, int y, int w, int h) const {
                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(w)) << 16) | static_cast<std::uint16_t>(h);
     if (auto it = looks_.find(key); it != looks_.end()) return it->second;
     bool clear = true, opaque = true, between = false, uniform = true;
-    const Color32 first = pixel(x, y);
+    const View v = view();
+    auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < width_ && j < height_ ? v.at(i, j) : Color32{0, 0, 0, 0}; };
+    const Color32 first = at(x, y);
     for (int j = y; j < y + h; ++j) {
         for (int i = x; i < x + w; ++i) {
-            const Color32 c = pixel(i, j);
+            const Color32 c = at(i, j);  // clear outside
             clear = clear && c.a == 0;
             opaque = opaque && c.a == 255;
             between = between || (c.a != 0 && c.a != 255);

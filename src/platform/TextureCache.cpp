@@ -1,7 +1,6 @@
 #include "platform/TextureCache.h"
 
 #include <map>
-#include <string>
 
 #include "platform/Assets.h"
 #include "platform/Texture.h"
@@ -12,7 +11,7 @@ namespace {
 
 struct Cache {
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
-    std::uint64_t decodes = 0;
+    std::map<std::string, std::shared_ptr<const SpriteSheetInfo>, std::less<>> sheets;
 };
 
 Cache& cache() {
@@ -27,14 +26,34 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view assetPath) {
     if (auto it = c.textures.find(assetPath); it != c.textures.end()) return it->second;
     auto file = Assets::resolve(assetPath, AssetKind::Texture);
     if (!file) return nullptr;
-    ++c.decodes;
-    auto t = Texture::loadFile(*file, std::string(assetPath));
+    auto t = Texture::fromFile(*file, std::string(assetPath));
     if (t) c.textures.emplace(std::string(assetPath), t);
     return t;
 }
 
-void TextureCache::clear() { cache().textures.clear(); }
+std::shared_ptr<const SpriteSheetInfo> TextureCache::sheet(std::string_view assetPath) {
+    Cache& c = cache();
+    if (auto it = c.sheets.find(assetPath); it != c.sheets.end()) return it->second;
+    auto info = loadSheetInfo(assetPath);
+    if (!info) return nullptr;
+    auto shared = std::make_shared<const SpriteSheetInfo>(std::move(*info));
+    c.sheets.emplace(std::string(assetPath), shared);
+    return shared;
+}
+
+void TextureCache::clear() {
+    cache().textures.clear();
+    cache().sheets.clear();
+}
+
 std::size_t TextureCache::size() { return cache().textures.size(); }
-std::uint64_t TextureCache::decodes() { return cache().decodes; }
+
+std::vector<std::string> TextureCache::decodedMoreThanOnce() {
+    std::vector<std::string> out;
+    for (const auto& [path, t] : cache().textures) {
+        if (t->decodes() > 1) out.push_back(path);
+    }
+    return out;
+}
 
 }  // namespace platform

@@ -235,16 +235,19 @@ TEST_F(RenderTest, SheetSpritesComeInFrameOrderAndDamageYieldsNothing) {
     EXPECT_EQ(log.lines().size(), 3u);
 }
 
-TEST_F(RenderTest, AnImageAskedForAgainIsTheOneTextureDecodedOnceUntilTheSceneClears) {
+TEST_F(RenderTest, AnImageAskedForAgainIsTheOneTextureDecodedOnceWhenFirstNeededUntilTheSceneClears) {
     SheetFiles files;
-    const auto decoded = [start = TextureCache::decodes()] { return TextureCache::decodes() - start; };
+    const auto decoded = [start = Texture::fileDecodes()] { return Texture::fileDecodes() - start; };
     auto sheet = Sprite::loadSheet("Fx/Spark");
     auto again = Sprite::loadSheet("Fx/Spark");
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[0]->texture, sheet[0]->texture);
     EXPECT_EQ(Texture::load("Fx/Spark"), sheet[0]->texture);
-    EXPECT_EQ(decoded(), 1u);
+    EXPECT_EQ(sheet[0]->texture->width(), 4);  // from the file's header
+    EXPECT_EQ(decoded(), 0u);
     EXPECT_TRUE(sheet[0]->texture->opaque());
+    EXPECT_EQ(sheet[0]->texture->pixel(3, 0), kGreen);
+    EXPECT_EQ(decoded(), 1u);
     EXPECT_FALSE(Texture::load("Fx/Glass")->opaque());
     EXPECT_EQ(decoded(), 2u);
     {
@@ -259,7 +262,32 @@ TEST_F(RenderTest, AnImageAskedForAgainIsTheOneTextureDecodedOnceUntilTheSceneCl
     EXPECT_EQ(TextureCache::size(), 0u);
     EXPECT_EQ(sheet[0]->texture->pixel(3, 0), kGreen);  // still whole for its holders
     EXPECT_NE(Texture::load("Fx/Spark"), sheet[0]->texture);
-    EXPECT_EQ(decoded(), 3u);
+    EXPECT_TRUE(TextureCache::decodedMoreThanOnce().empty());
+}
+
+// The software renderer's copy is in memory: once it is made, reads and derived copies (the
+// mirrored one a left-facing sprite is drawn with) come from it, not from a CPU copy or the file.
+TEST_F(RenderTest, AnImageLetsGoOfItsPixelsOnceUploadedAndIsReadFromTheRenderersCopy) {
+    SheetFiles files;
+    auto image = Texture::load("Fx/Spark");  // left half red, right half green
+    Object& o = scene.create("s");
+    o.setLocalScale({2.0f, 2.0f, 1.0f});
+    auto& r = o.add<SpriteRenderer>();
+    r.sprite = Sprite::whole(image, 4.0f);
+    frame();
+    EXPECT_EQ(at({-0.5f, 0}), kRed);
+    EXPECT_FALSE(image->holdsPixels());
+    EXPECT_TRUE(image->opaque());  // decided from the pixels before they went
+    EXPECT_EQ(image->pixel(3, 1), kGreen);
+    EXPECT_EQ(image->coverage(0, 0, 4, 2), Texture::Coverage::Opaque);
+    EXPECT_EQ(image->coverage(2, 0, 4, 2), Texture::Coverage::Binary) << "clear past its edge";
+    r.flipX = true;
+    frame();
+    EXPECT_EQ(at({-0.5f, 0}), kGreen);
+    EXPECT_EQ(at({0.5f, 0}), kRed);
+    EXPECT_EQ(image->decodes(), 1);
+    EXPECT_FALSE(image->holdsPixels());
+    EXPECT_TRUE(TextureCache::decodedMoreThanOnce().empty());
 }
 
 TEST_F(RenderTest, ATextureIsOpaqueOnlyWhenEveryTexelHasFullAlpha) {

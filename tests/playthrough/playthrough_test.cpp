@@ -34,6 +34,7 @@
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/Random.h"
+#include "platform/TextureCache.h"
 #include "shell/HeadlessGame.h"
 #include "shell/MenuClass.h"
 #include "shell/MusicClass.h"
@@ -84,15 +85,24 @@ protected:
         Boot();
     }
     void TearDown() override {
+        ExpectNothingDecodedTwice();
         game.reset();
         for (const std::string& line : log.lines()) EXPECT_FALSE(LooksLikeAFault(line)) << line;
     }
     // A start of the game in the same working folder, as a player starting it again.
     void Boot() {
+        ExpectNothingDecodedTwice();
         game.reset();
         game = std::make_unique<HeadlessGame>();
         game->backend.setFrameTime(FRAME);
         game->Frames(1);  // start-up
+    }
+
+    // One run of the game decodes an image once at most: battles and map changes reuse it.
+    void ExpectNothingDecodedTwice() {
+        if (game) {
+            EXPECT_EQ(platform::TextureCache::decodedMoreThanOnce(), std::vector<std::string>{});
+        }
     }
 
     HeadlessGame& g() { return *game; }
