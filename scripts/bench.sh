@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release configuration in build-bench/, runs every benchmark program it holds and prints
 # one table. Work a frame must fit (an AI decision, a map change, a frame, a save or a load) is held
-# against the 16 ms budget of a 60 fps frame, or against a tighter aim where one is set. Then the
+# against the 16 ms budget of a 60 fps frame, or against its own aim where one is set (start-up and
+# memory among them, some held by a counter of the benchmark). Then the
 # playthrough runs with frame timing on, for the median, p99 and count of its frames over 16.7 ms.
 #   bash scripts/bench.sh [FILTER]   FILTER: a --benchmark_filter regex (default: all, and the
 #                                    playthrough's frames; with a filter, those only if it matches "playthrough")
@@ -43,34 +44,44 @@ fi
 
 # In-frame work, by benchmark name.
 frame_re='Frame|GetBestMove|Decision|MapChange|MapUpdate|ReadMapWithItsTileset|SaveSlot|SaveWindow|NewGame$|WriteNewGame|ReadNewGame'
-# Aims tighter than the frame, in ms, by benchmark name: the played slot's stream each way, and the
-# slot window's save with its file written but before the sync (the disk row adds the sync); the
+# Aims in place of the frame's budget, by benchmark name (a regex): the figure in ms, or a counter
+# ("key"), held at or under "limit" ("unit": ms unless given). The played slot's stream each way, and
+# the slot window's save with its file written but before the sync (the disk row adds the sync); the
 # drawn frames of a battle, the map, busy sprites, the windows over the map and aiming; a battle
 # start's and a map change's frame within a 60 fps frame; an AI decision, typical and on fields of
-# every size up to the worst, and a whole AI-against-AI battle in half its first version's 26 ms.
-aims='{"BM_SaveSlotWrite/playthrough": 1.0, "BM_SaveSlotRead/playthrough": 0.8, "BM_SaveWindowSave/memory": 2,
-       "BM_GetBestMoveTypical": 0.25, "BM_GetBestMoveWorst/iterations:3": 5, "BM_GetBestMoveFieldSize/units:2": 5,
-       "BM_GetBestMoveFieldSize/units:4": 5, "BM_GetBestMoveFieldSize/units:8": 5, "BM_GetBestMoveFieldSize/units:12": 5,
-       "BM_GetBestMoveFieldSize/units:16": 5, "BM_GetBestMoveFieldSize/units:20": 5,
-       "BM_GetBestMoveFieldSize/units:38": 5, "BM_HarnessBattle": 13,
-       "BM_BattleFrameMovePhaseDrawn": 4, "BM_BattleFramePlayingAnEventDrawn": 4, "BM_MapFrameDrawn": 2,
-       "BM_Frame1000Sprites200WorldTexts/100": 2, "BM_WindowFrameOverTheMapDrawn/0": 6,
-       "BM_WindowFrameOverTheMapDrawn/1": 6, "BM_WindowFrameOverTheMapDrawn/2": 6, "BM_BattleFrameAimingDrawn": 6,
-       "BM_BattleStartFrame": 16.7, "BM_MapChangeFrame": 16.7}'
+# every size up to the worst, and a whole AI-against-AI battle in half its first version's 26 ms;
+# start-up, from the game's exec and to the main menu; the memory 20 music tracks add and the
+# playthrough's largest resident set.
+aims='[
+  {"re": "^BM_SaveSlotWrite/playthrough$", "limit": 1.0}, {"re": "^BM_SaveSlotRead/playthrough$", "limit": 0.8},
+  {"re": "^BM_SaveWindowSave/memory$", "limit": 2},
+  {"re": "^BM_GetBestMoveTypical$", "limit": 0.25}, {"re": "^BM_GetBestMoveWorst/iterations:3$", "limit": 5},
+  {"re": "^BM_GetBestMoveFieldSize/units:[0-9]+$", "limit": 5}, {"re": "^BM_HarnessBattle$", "limit": 13},
+  {"re": "^BM_BattleFrameMovePhaseDrawn$", "limit": 4}, {"re": "^BM_BattleFramePlayingAnEventDrawn$", "limit": 4},
+  {"re": "^BM_MapFrameDrawn$", "limit": 2}, {"re": "^BM_Frame1000Sprites200WorldTexts/100$", "limit": 2},
+  {"re": "^BM_WindowFrameOverTheMapDrawn/[012]$", "limit": 6}, {"re": "^BM_BattleFrameAimingDrawn$", "limit": 6},
+  {"re": "^BM_BattleStartFrame$", "limit": 16.7}, {"re": "^BM_MapChangeFrame$", "limit": 16.7},
+  {"re": "^BM_GameExecToFirstFrame/", "key": "median_ms", "limit": 100},
+  {"re": "^BM_StartupToMainMenu/decode:1$", "limit": 70}, {"re": "^BM_StartupToMainMenu/decode:0$", "limit": 50},
+  {"re": "^BM_ResidentMemoryAfterEveryMusicSourcePlayedOnce", "key": "added_MB", "limit": 4, "unit": "MB added"},
+  {"re": "^BM_PlaythroughMaxResident/audio:1/", "key": "resident_MB", "limit": 48, "unit": "MB"}
+]'
 {
 jq -rs --arg re "$frame_re" --argjson aims "$aims" '
   def ms: if .time_unit == "ns" then .real_time / 1e6 elif .time_unit == "us" then .real_time / 1e3
           elif .time_unit == "s" then .real_time * 1e3 else .real_time end;
-  def limit: $aims[.name] // (if (.name | test($re)) then 16 else null end);
+  def aim: . as $b | first($aims[] | select(. as $a | $b.name | test($a.re)))
+           // (if (.name | test($re)) then {limit: 16} else null end);
+  def value($a): if ($a.key // "ms") == "ms" then ms else .[$a.key] end;
   def fig: if .time_unit == "ns" and .real_time < 1e3 then "\(.real_time * 10 | round / 10) ns"
            elif ms < 1 then "\(ms * 1000 * 10 | round / 10) us" else "\(ms * 100 | round / 100) ms" end;
-  def extra: [to_entries[] | select(.key | test("^(bytes|tracks|decoded_MB|resident_MB|added_MB)$"))
+  def extra: [to_entries[] | select(.key | test("^(bytes|tracks|decoded_MB|resident_MB|added_MB|median_ms|mean_ms|max_ms|decoders)$"))
               | "\(.key)=\(.value * 10 | round / 10)"] | join(" ");
   ["benchmark", "figure", "budget", "fits", "notes"],
-  (.[] | .benchmarks[] | select(.run_type != "aggregate") | .name |= sub("/manual_time$"; "") |
+  (.[] | .benchmarks[] | select(.run_type != "aggregate") | .name |= sub("/manual_time$"; "") | aim as $a |
     [.name, fig,
-     (if limit then "\(limit) ms" else "-" end),
-     (if limit then (if ms <= limit then "yes" else "NO" end) else "-" end),
+     (if $a then "\($a.limit) \($a.unit // "ms")" else "-" end),
+     (if $a then (value($a) as $v | if $v == null then "-" elif $v <= $a.limit then "yes" else "NO" end) else "-" end),
      ((extra + " " + (.label // "")) | ltrimstr(" "))])
   | @tsv' "$work"/*.json
 if [ -s "$frames" ]; then

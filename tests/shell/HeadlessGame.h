@@ -116,6 +116,10 @@ struct HeadlessGame {
         platform::Log::setEcho(false);
         platform::Assets::setRoot(HF_TEST_ASSET_DIR);
         platform::Audio::shared().setRecording(true);
+        // HF_TEST_AUDIO_DEVICE=1 opens the audio device, so sounds and music are decoded and mixed
+        // as in the game (the memory benchmark asks for it); calls are recorded all the same.
+        if (const char* device = std::getenv("HF_TEST_AUDIO_DEVICE"); device != nullptr && std::string_view(device) == "1")
+            platform::Audio::shared().open();
     }
 
     platform::HeadlessBackend backend;
