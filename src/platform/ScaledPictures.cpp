@@ -8,6 +8,9 @@ namespace platform {
 namespace {
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr long long kBudgetPixels = 1 << 20;
+// Pictures made in one frame at most: a copy whose size or colour changes every frame (a zoom, a
+// fade) is drawn as it is rather than made again and again.
+constexpr int kMadePerFrame = 24;
 
 std::uint64_t keyOf(std::uint64_t texture, DrawPicture picture, const SDL_Rect& s, int w, int h, std::uint8_t r, std::uint8_t g,
                     std::uint8_t b) {
@@ -49,6 +52,9 @@ SDL_Texture* ScaledPictures::get(SDL_Renderer* r, SDL_Texture* source, const Dra
             return p.scaled;
         }
     }
+    if (frame != madeIn_) madeIn_ = frame, made_ = 0;
+    if (made_ == kMadePerFrame) return nullptr;
+    ++made_;
     SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (scaled == nullptr) return nullptr;
     SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);

@@ -39,6 +39,8 @@ private:
     };
     std::unordered_multimap<std::uint64_t, Picture> pictures_;
     long long pixels_ = 0;
+    std::uint64_t madeIn_ = 0;
+    int made_ = 0;
     SDL_Renderer* owner_ = nullptr;
     std::uint64_t generation_ = 0;
 };
