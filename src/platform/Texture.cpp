@@ -153,10 +153,14 @@ Color32 Texture::View::at(int x, int y) const {
             static_cast<std::uint8_t>(v >> 24)};
 }
 
+bool Texture::readable() const {
+    return readableCopy_ && main_ != nullptr && generation_ == Backend::rendererGeneration();
+}
+
 Texture::View Texture::view() const {
     View v;
     v.width_ = width_;
-    if (pixels_.empty() && readableCopy_ && main_ != nullptr && generation_ == Backend::rendererGeneration()) {
+    if (pixels_.empty() && readable()) {
         void* data = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(main_, nullptr, &data, &pitch) == 0) {
@@ -204,9 +208,7 @@ void Texture::sync(SDL_Renderer* r) {
     if (owner_ != r || generation_ != Backend::rendererGeneration()) {
         // The old renderer's copy was all there was of the pixels: it comes back to the CPU while
         // that renderer lives, else from the file.
-        if (pixels_.empty() && main_ != nullptr && readableCopy_ && generation_ == Backend::rendererGeneration()) {
-            pixels_ = copyOfPixels();
-        }
+        if (pixels_.empty() && readable()) pixels_ = copyOfPixels();
         forget();
         owner_ = r;
         generation_ = Backend::rendererGeneration();
@@ -276,6 +278,10 @@ const Texture::Look& Texture::look(int x, int y, int w, int h) const {
                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(y)) << 32) |
                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(w)) << 16) | static_cast<std::uint16_t>(h);
     if (auto it = looks_.find(key); it != looks_.end()) return it->second;
+    // Asked before the texture was ever drawn: it is not decoded for that (the drawing may yet leave
+    // it out), and until it is, nothing is promised of its pixels.
+    static const Look kUnknown{};
+    if (pixels_.empty() && !file_.empty() && !readable()) return kUnknown;
     bool clear = true, opaque = true, between = false, uniform = true;
     const View v = view();
     auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < width_ && j < height_ ? v.at(i, j) : Color32{0, 0, 0, 0}; };

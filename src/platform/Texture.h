@@ -61,7 +61,8 @@ public:
 
     // How a rectangle of pixels (from the top-left) covers what lies below it: wholly clear,
     // wholly opaque, each pixel one or the other (binary), or with pixels between. Remembered per
-    // rectangle, since the pixels never change; `uniform` when every pixel is the same colour.
+    // rectangle, since the pixels never change; `uniform` when every pixel is the same colour. A
+    // texture never drawn yet is not decoded for it: its look is Mixed, not uniform, until it is.
     enum class Coverage : std::uint8_t { Clear, Opaque, Binary, Mixed };
     struct Look {
         Coverage coverage = Coverage::Mixed;
@@ -106,6 +107,8 @@ private:
     // The CPU pixels, decoded from the file now if they are not held.
     const std::vector<Color32>& pixels() const;
     void setPixels(std::vector<Color32> px) const;
+    // The renderer's copy can serve reads now.
+    bool readable() const;
     View view() const;
     std::vector<Color32> copyOfPixels() const;
     SDL_Texture* upload(SDL_Renderer* r, const std::vector<Color32>& px, bool readable);

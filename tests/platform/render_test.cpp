@@ -267,9 +267,13 @@ TEST_F(RenderTest, AnImageAskedForAgainIsTheOneTextureDecodedOnceWhenFirstNeeded
 
 // The software renderer's copy is in memory: once it is made, reads and derived copies (the
 // mirrored one a left-facing sprite is drawn with) come from it, not from a CPU copy or the file.
-TEST_F(RenderTest, AnImageLetsGoOfItsPixelsOnceUploadedAndIsReadFromTheRenderersCopy) {
+TEST_F(RenderTest, AnImageIsDecodedWhenDrawnAndThenReadFromTheRenderersCopy) {
     SheetFiles files;
     auto image = Texture::load("Fx/Spark");  // left half red, right half green
+    // Not decoded for a look before it is drawn: nothing is promised of it yet.
+    EXPECT_EQ(image->coverage(0, 0, 4, 2), Texture::Coverage::Mixed);
+    EXPECT_FALSE(image->look(0, 0, 2, 2).uniform);
+    EXPECT_FALSE(image->decoded());
     Object& o = scene.create("s");
     o.setLocalScale({2.0f, 2.0f, 1.0f});
     auto& r = o.add<SpriteRenderer>();
