@@ -9,10 +9,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >&2
 dir=build-fuzz
-if [ ! -f "$dir/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DHF_FUZZ=ON >&2
+# The build's output is kept in build-fuzz/build.log and shown without its step lines.
+mkdir -p "$dir"
+buildlog="$dir/build.log"
+if ! { if [ ! -f "$dir/build.ninja" ]; then
+         CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DHF_FUZZ=ON
+       fi
+       cmake --build "$dir" -j "${HF_JOBS:-$(nproc)}" --target nrbf_fuzz map_fuzz save_fuzz
+     } >"$buildlog" 2>&1; then
+  grep -v '^\[[0-9]*/[0-9]*\] ' "$buildlog" >&2 || true
+  echo "fuzz.sh: FAIL: the build failed (log: $buildlog)"
+  exit 1
 fi
-cmake --build "$dir" -j "${HF_JOBS:-$(nproc)}" --target nrbf_fuzz map_fuzz save_fuzz >&2
+grep -v '^\[[0-9]*/[0-9]*\] ' "$buildlog" >&2 || true
 corpus="$dir/fuzz-corpus"
 mkdir -p "$corpus"
 cp tests/fixtures/nrbf/*.bin "$corpus"/
