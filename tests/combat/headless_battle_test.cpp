@@ -1,6 +1,7 @@
 // Whole battles in the booted game, driven only by frames, keys and taps: the entrance, the
-// arrangement, turns by buttons and keys, and two ends (the debug key's victory and a flight).
-// Pictures of the entrance, the arrangement prompt and a move phase are saved.
+// arrangement, turns by buttons and keys, and two ends (the debug key's victory and a flight);
+// a second battle reads no file the first one read. Pictures of the entrance, the arrangement
+// prompt and a move phase are saved.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_keycode.h>
@@ -12,8 +13,10 @@
 #include "combat/CombatUnitClass.h"
 #include "model/PartyClass.h"
 #include "model/SaveDataClass.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Texture.h"
 #include "shell/MenuClass.h"
 
 namespace {
@@ -82,6 +85,34 @@ TEST_F(HeadlessBattle, RunAndYesEndsInFlight) {
     ASSERT_TRUE(FramesUntil(C::PHASE_VIEWCOMBATRESULTS, 10));
     EXPECT_EQ(combat().Combat_Result, C::BATTLERESULT_FLED);
     EXPECT_TRUE(combat().Ptr_Results->activeInHierarchy());
+}
+
+// What a battle start loads (unit sheets and their sidecars, the field's images) is kept from the
+// first battle: the second, on the same map against the same foes (the random source seeded alike
+// before each), reads no file and decodes no image.
+TEST_F(HeadlessBattle, ASecondBattleStartReadsNoFileAgain) {
+    for (int battle = 0; battle < 2; ++battle) {
+        SCOPED_TRACE(battle);
+        const std::uint64_t accesses = platform::Files::accesses();
+        const std::uint64_t decodes = platform::Texture::fileDecodes();
+        platform::Random::shared().seed(5);
+        Meet(2);
+        ASSERT_TRUE(FramesUntil(C::PHASE_PLAYERSETUNITS));
+        Key(SDLK_RETURN);
+        ASSERT_TRUE(UntilPlayerMove());
+        if (battle == 0) {
+            EXPECT_GT(platform::Files::accesses(), accesses);
+        } else {
+            EXPECT_EQ(platform::Files::accesses(), accesses);
+            EXPECT_EQ(platform::Texture::fileDecodes(), decodes);
+        }
+        Key(SDLK_r);
+        Key(SDLK_y);
+        ASSERT_TRUE(FramesUntil(C::PHASE_VIEWCOMBATRESULTS, 10));
+        Key(SDLK_RETURN);
+        game.Frames(60);
+        ASSERT_EQ(GameEngine::Ptr_MenuControl->currentMenu, MenuClass::MenuType::WINDOW_MAP);
+    }
 }
 
 }  // namespace
