@@ -174,3 +174,64 @@ TEST(NrbfRoundTrip, ThousandsOfSharedObjectsStayShared) {
     EXPECT_EQ(sample::printed(out), sample::printed(in));
     EXPECT_EQ(nrbf::write(out), bytes);
 }
+
+namespace {
+
+// Shared records as a reader meets them in the game's classes: a fixed table of them (a unit's
+// skills) and records the constructor already made, one of them held by two members.
+struct Shelf {
+    static constexpr const char* nrbfName = "Shelf";
+    std::array<std::shared_ptr<Leaf>, 4> table{};
+    std::shared_ptr<Leaf> favourite;
+    std::shared_ptr<Leaf> own = std::make_shared<Leaf>();
+    std::shared_ptr<Leaf> left = std::make_shared<Leaf>();
+    std::shared_ptr<Leaf> right = left;
+
+    template <class V>
+    void nrbfMembers(V& v) {
+        v("table", table);
+        v("favourite", favourite);
+        v("own", own);
+        v("left", left);
+        v("right", right);
+    }
+};
+
+}  // namespace
+
+TEST(NrbfRoundTrip, SharedRecordsOfTablesAndConstructorsReadBackApart) {
+    Shelf in;
+    in.table = {std::make_shared<Leaf>(Leaf{1, 10}), nullptr, std::make_shared<Leaf>(Leaf{3, 30}), nullptr};
+    in.favourite = in.table[2];
+    in.own = std::make_shared<Leaf>(Leaf{5, 50});
+    in.left = std::make_shared<Leaf>(Leaf{6, 60});
+    in.right = std::make_shared<Leaf>(Leaf{7, 70});
+    const auto bytes = nrbf::write(in);
+
+    std::shared_ptr<Leaf> kept;
+    {
+        auto r = nrbf::read<Shelf>(bytes);
+        ASSERT_TRUE(r.ok()) << r.error;
+        const Shelf& s = *r.value;
+        ASSERT_TRUE(s.table[0] && s.table[2]);
+        EXPECT_EQ(*s.table[0], (Leaf{1, 10}));
+        EXPECT_EQ(*s.table[2], (Leaf{3, 30}));
+        EXPECT_EQ(s.table[1], nullptr);
+        EXPECT_EQ(s.table[3], nullptr);
+        EXPECT_EQ(s.favourite, s.table[2]) << "one object, met twice";
+        EXPECT_EQ(*s.own, (Leaf{5, 50}));
+        EXPECT_EQ(*s.left, (Leaf{6, 60}));
+        EXPECT_EQ(*s.right, (Leaf{7, 70})) << "the record both held at first is not read over twice";
+        EXPECT_NE(s.left, s.right);
+        EXPECT_EQ(nrbf::write(s), bytes);
+        kept = s.table[0];
+    }
+    EXPECT_EQ(*kept, (Leaf{1, 10})) << "a record of the table outlives its holder";
+
+    // The constructor's records shared in the file as in memory.
+    in.right = in.left;
+    auto r = nrbf::read<Shelf>(nrbf::write(in));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.value->left, r.value->right);
+    EXPECT_EQ(*r.value->right, (Leaf{6, 60}));
+}

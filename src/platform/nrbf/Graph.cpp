@@ -48,12 +48,15 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what) const {
+    [[noreturn, gnu::cold]] void fail(const std::string& what) const {
         throw FormatError(what + " at byte " + std::to_string(pos_));
     }
 
     void need(std::size_t n) const {
-        if (n > bytes_.size() - pos_) throw FormatError("unexpected end of data at byte " + std::to_string(pos_));
+        if (n > bytes_.size() - pos_) [[unlikely]] endOfData();
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void endOfData() const {
+        throw FormatError("unexpected end of data at byte " + std::to_string(pos_));
     }
     std::uint8_t u8() {
         need(1);
@@ -118,17 +121,21 @@ private:
 
     // Registers a new object under id; the caller fills in the rest before the next one comes.
     // (Made in place: an object built aside and copied in costs a stall on every record.)
-    Object& add(std::int32_t id, Object::Kind kind) {
+    [[gnu::always_inline]] Object& add(std::int32_t id, Object::Kind kind) {
         const auto index = static_cast<std::uint32_t>(g_.objects_.size());
         std::uint32_t& known = id > 0 && static_cast<std::size_t>(id) < g_.positive_.size()
                                    ? g_.positive_[static_cast<std::size_t>(id)]
                                    : place(id);
-        if (known != 0) fail("object id " + std::to_string(id) + " used twice");
+        if (known != 0) [[unlikely]] usedTwice(id);
         known = index + 1;
         Object& o = g_.objects_.emplace_back();
         o.kind = kind;
         o.id = id;
         return o;
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void usedTwice(std::int32_t id) const {
+        fail("object id " + std::to_string(id) + " used twice");
     }
 
     // The place of id among the known objects, made when it is new (0 then).
@@ -160,6 +167,8 @@ private:
                     lastMeta_ = meta;
                     lastLayout_ = m->layout;
                 }
+                // Most of these are small records of numbers (a unit's skills): made here.
+                if (lastLayout_->primitivesOnly) return numbers(id, *lastLayout_);
                 return members(id, *lastLayout_, depth);
             }
             case RecordType::BinaryObjectString: {
@@ -238,29 +247,37 @@ private:
         return members(id, *layout, depth);
     }
 
-    std::int32_t members(std::int32_t id, const ClassLayout& layout, int depth) {
-        const auto first = static_cast<std::uint32_t>(g_.values_.size());
-        const std::size_t data = pos_;
+    // A class object: its numbers stay where they lie.
+    [[gnu::always_inline]] Object& addClass(std::int32_t id, const ClassLayout& layout) {
         Object& o = add(id, Object::Kind::Class);
         o.layout = &layout;
         o.count = static_cast<std::uint32_t>(layout.memberTypes.size());
-        o.first = first;
-        o.data = data;
-        if (layout.primitivesOnly) {
-            need(layout.primitiveBytes);
-            pos_ += layout.primitiveBytes;
-            return id;
-        }
+        o.first = static_cast<std::uint32_t>(g_.values_.size());
+        o.data = pos_;
+        return o;
+    }
+
+    // One whose members are all numbers.
+    [[gnu::always_inline]] std::int32_t numbers(std::int32_t id, const ClassLayout& layout) {
+        addClass(id, layout);
+        need(layout.primitiveBytes);
+        pos_ += layout.primitiveBytes;
+        return id;
+    }
+
+    std::int32_t members(std::int32_t id, const ClassLayout& layout, int depth) {
+        if (layout.primitivesOnly) return numbers(id, layout);
+        const std::uint32_t first = addClass(id, layout).first;
         // Numbers stay where they lie. The other members' slots are taken first: objects written
-        // in place land after them (and may move them).
-        g_.values_.resize(g_.values_.size() + layout.records);
+        // in place land after them (and may move them). One by one: a class has a few.
+        for (std::uint32_t k = 0; k < layout.records; ++k) g_.values_.emplace_back();
         std::uint32_t slot = first;
         for (const std::uint32_t run : layout.runs) {
             if (run) {
                 need(run);
                 pos_ += run;
             } else {
-                Value v = record(depth, 0);
+                Value v = value(depth, 0);
                 v.extent = static_cast<std::uint32_t>(pos_);
                 g_.values_[slot++] = v;
             }
@@ -268,7 +285,25 @@ private:
         return id;
     }
 
-    // A member's or an element's value; runs of nulls only where up to `slots` more fit.
+    // A member's or an element's value; runs of nulls only where up to `slots` more fit. Most
+    // are references and nulls, read here; the rest by record().
+    [[gnu::always_inline]] Value value(int depth, std::uint32_t slots) {
+        need(1);
+        const auto t = static_cast<RecordType>(bytes_[pos_]);
+        Value v;
+        if (t == RecordType::MemberReference) {
+            ++pos_;
+            v.kind = Value::Kind::Reference;
+            v.bits = static_cast<std::uint32_t>(i32());
+            return v;
+        }
+        if (t == RecordType::ObjectNull) {
+            ++pos_;
+            return v;
+        }
+        return record(depth, slots);
+    }
+
     Value record(int depth, std::uint32_t slots) {
         for (;;) {
             auto t = static_cast<RecordType>(u8());
@@ -335,7 +370,7 @@ private:
             // Its place first (records among them may add entries), then the value, as it comes.
             const std::size_t k = entries_.size();
             entries_.emplace_back();
-            const Value v = record(depth, length - filled);
+            const Value v = value(depth, length - filled);
             filled += v.kind == Value::Kind::Null ? v.nulls() : 1;
             entries_[k] = v;
         }
@@ -356,6 +391,14 @@ private:
     std::int32_t lastMeta_ = 0;   // the class description used last, and its layout
     const ClassLayout* lastLayout_ = nullptr;
 };
+
+const Object* Graph::findElsewhere(std::int32_t id) const {
+    std::uint32_t slot = 0;
+    if (id < 0 && -static_cast<std::int64_t>(id) < static_cast<std::int64_t>(negative_.size()))
+        slot = negative_[static_cast<std::size_t>(-static_cast<std::int64_t>(id))];
+    else if (auto it = sparse_.find(id); it != sparse_.end()) slot = it->second;
+    return slot ? &objects_[slot - 1] : nullptr;
+}
 
 Value Graph::member(const Object& o, std::uint32_t i) const {
     const ClassLayout& layout = *o.layout;
@@ -384,7 +427,10 @@ void Graph::parse(std::span<const std::uint8_t> bytes, std::size_t offset, const
     // for about every 40) save most regrowth; nothing relies on them.
     std::size_t size = offset < bytes.size() ? bytes.size() - offset : 0;
     values_.reserve(std::min<std::size_t>(size / 16, 1u << 20));
-    objects_.reserve(std::min<std::size_t>(size / 24, 1u << 18));
+    const std::size_t objects = std::min<std::size_t>(size / 24, 1u << 18);
+    objects_.reserve(objects);
+    // Writers number objects from 1 up: the places of that many ids are made in one go.
+    positive_.assign(objects + 1, 0);
     GraphParser(*this, bytes, offset, schema).run();
 }
 

@@ -56,13 +56,13 @@ public:
     // Parses the stream that starts at offset; throws FormatError.
     void parse(std::span<const std::uint8_t> bytes, std::size_t offset, const Schema& schema);
 
+    // Inline for the ids a writer gives (from 1 up); the rest are looked for out of line.
     const Object* find(std::int32_t id) const {
-        std::uint32_t slot = 0;
-        if (id > 0 && static_cast<std::size_t>(id) < positive_.size()) slot = positive_[static_cast<std::size_t>(id)];
-        else if (id < 0 && -static_cast<std::int64_t>(id) < static_cast<std::int64_t>(negative_.size()))
-            slot = negative_[static_cast<std::size_t>(-static_cast<std::int64_t>(id))];
-        else if (auto it = sparse_.find(id); it != sparse_.end()) slot = it->second;
-        return slot ? &objects_[slot - 1] : nullptr;
+        if (id > 0 && static_cast<std::size_t>(id) < positive_.size()) [[likely]] {
+            const std::uint32_t slot = positive_[static_cast<std::size_t>(id)];
+            return slot ? &objects_[slot - 1] : nullptr;
+        }
+        return findElsewhere(id);
     }
     std::size_t indexOf(const Object& o) const { return static_cast<std::size_t>(&o - objects_.data()); }
     // Member i of a class object as a value, a number decoded from where it lies.
@@ -76,6 +76,7 @@ public:
 
 private:
     friend class GraphParser;
+    const Object* findElsewhere(std::int32_t id) const;
     std::span<const std::uint8_t> bytes_;
     std::vector<Object> objects_;
     // Object index + 1 by id: ids up to a bound that the data size sets are looked up directly,

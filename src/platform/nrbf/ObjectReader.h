@@ -1,6 +1,8 @@
 #pragma once
 // Builds C++ objects from a parsed graph through the classes' bindings, checking that every
 // reference leads to an object of the class the member expects.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -39,6 +41,10 @@ private:
     };
 
     // Walks a class object's members in order: numbers where they lie, the others from values().
+    // Under the layout made from the binding itself (Own) every member is where and what the
+    // binding says, which the graph checked against the record; under another C++ type's layout
+    // of the same name each member's type is checked here.
+    template <bool Own>
     class Members {
     public:
         Members(ObjectReader& r, const Object& o)
@@ -52,25 +58,39 @@ private:
         // Inlined into the bindings: most members are numbers, read in a few instructions.
         template <class F, class Form>
         [[gnu::always_inline]] void next(F& field, Form form) {
-            if (i_ >= o_.count) tooFew();
-            if (const std::uint8_t width = o_.layout->widths[i_]) {
-                number(field);
-                at_ += width;
+            if constexpr (Own) {
+                if constexpr (Primitive<F>) {
+                    read(field);
+                    at_ += sizeof(F);
+                } else {
+                    record<F, Form>(field, form);
+                }
             } else {
-                const Value& v = *slot_++;
-                r_.field<F, Form>(v, field, form, o_.layout->memberNames[i_]);
-                at_ = r_.g_.bytes().data() + v.end();
+                if (i_ >= o_.count) tooFew();
+                if (const std::uint8_t width = o_.layout->widths[i_]) {
+                    number(field);
+                    at_ += width;
+                } else {
+                    record<F, Form>(field, form);
+                }
             }
             ++i_;
+        }
+        template <class F, class Form>
+        [[gnu::always_inline]] void record(F& field, Form form) {
+            const Value& v = *slot_++;
+            r_.field<F, Form>(v, field, form, o_.layout->memberNames[i_]);
+            at_ = r_.g_.bytes().data() + v.end();
+        }
+        template <class F>
+        [[gnu::always_inline]] void read(F& field) {
+            if constexpr (std::is_same_v<F, bool>) field = *at_ != 0;
+            else std::memcpy(&field, at_, sizeof(F));
         }
         template <class F>
         [[gnu::always_inline]] void number(F& field) {
             if constexpr (Primitive<F>) {
-                if (o_.layout->memberTypes[i_].primitive == primitiveOf<F>()) {
-                    if constexpr (std::is_same_v<F, bool>) field = *at_ != 0;
-                    else std::memcpy(&field, at_, sizeof(F));
-                    return;
-                }
+                if (o_.layout->memberTypes[i_].primitive == primitiveOf<F>()) return read(field);
             }
             wrongType();
         }
@@ -125,8 +145,13 @@ private:
         if (++depth_ > kMaxDepth) fail("objects nested too deep");
         building_[index] = 1;
         spend(o.count + 1);
-        Members m(*this, o);
-        out.nrbfMembers(m);
+        if (o.layout->tag == &detail::typeTag<T>) {
+            Members<true> m(*this, o);
+            out.nrbfMembers(m);
+        } else {
+            Members<false> m(*this, o);
+            out.nrbfMembers(m);
+        }
         building_[index] = 0;
         --depth_;
     }
@@ -196,8 +221,14 @@ private:
         return o.text;
     }
 
-    template <class F>
-    void classRef(const Value& v, F& f, const std::string& name) {
+    // A new shared T, from its own allocation unless the caller hands out places in a block.
+    template <class T>
+    struct OwnAllocation {
+        std::shared_ptr<T> operator()() const { return std::make_shared<T>(); }
+    };
+
+    template <class F, class Make = OwnAllocation<typename ClassOf<F>::type>>
+    void classRef(const Value& v, F& f, const std::string& name, Make make = {}) {
         using T = typename ClassOf<F>::type;
         constexpr bool nullable = IsShared<F>::value || IsUnique<F>::value || IsOptional<F>::value;
         if (v.kind == Value::Kind::Null) {
@@ -216,7 +247,17 @@ private:
                 f = *static_cast<const std::shared_ptr<T>*>(known.holder);
                 return;
             }
-            auto p = std::make_shared<T>();
+            if constexpr (std::is_move_assignable_v<T> && !std::is_polymorphic_v<T>) {
+                if (f && f.use_count() == 1) {
+                    // What the owner's constructor made and nobody else holds: read over it in
+                    // place of making another and freeing this one.
+                    *f = T();
+                    classObject(o, *f, name);
+                    shared_[index] = Shared{&f, &detail::typeTag<T>};
+                    return;
+                }
+            }
+            auto p = make();
             classObject(o, *p, name);
             f = std::move(p);
             shared_[index] = Shared{&f, &detail::typeTag<T>};
@@ -232,19 +273,30 @@ private:
         }
     }
 
-    // Calls each(i, value or nullptr) for the first n elements of a class array.
-    template <class Each>
-    void elements(const Object& a, std::uint32_t n, Each each) {
+    // Calls each(i, value) for the values and nulls(i, count) for the runs of nulls among the
+    // first n elements of a class array.
+    template <class Each, class Nulls>
+    void elements(const Object& a, std::uint32_t n, Each each, Nulls nulls) {
         std::uint32_t i = 0;
         const Value* entry = g_.values().data() + a.first;
         const Value* last = entry + a.count;
         for (; i < n && entry != last; ++entry) {
             if (entry->kind == Value::Kind::Null) {
-                for (std::uint32_t k = 0; k < entry->nulls() && i < n; ++k) each(i++, nullptr);
+                const std::uint32_t k = std::min(entry->nulls(), n - i);
+                nulls(i, k);
+                i += k;
             } else {
                 each(i++, entry);
             }
         }
+    }
+
+    // Empties count pointers from out (a fresh container holds none: a unit's 150 skills are
+    // mostly a run of nulls, so each is only looked at).
+    template <class E>
+    static void clear(E* out, std::uint32_t count) {
+        for (E* e = out; e != out + count; ++e)
+            if (*e) e->reset();
     }
 
     template <class E>
@@ -274,14 +326,45 @@ private:
             }
         } else {
             constexpr bool nullable = IsShared<E>::value || IsUnique<E>::value || IsOptional<E>::value;
-            const Value null;
-            elements(a, n, [&](std::uint32_t i, const Value* v) {
-                if constexpr (nullable) {
-                    if (!v) return out[i].reset();
-                }
-                field<E, DefaultForm>(v ? *v : null, out[i], DefaultForm{}, name);
-            });
+            elements(
+                a, n, [&](std::uint32_t i, const Value* v) { field<E, DefaultForm>(*v, out[i], DefaultForm{}, name); },
+                [&](std::uint32_t first, std::uint32_t count) {
+                    if constexpr (nullable) {
+                        clear(out + first, count);
+                    } else {
+                        const Value null;
+                        for (std::uint32_t i = first; i < first + count; ++i) field<E, DefaultForm>(null, out[i], DefaultForm{}, name);
+                    }
+                });
         }
+    }
+
+    // A fixed array of shared records (a unit's skills): the new ones take their places in one
+    // block made for the array, each pointer sharing the block's ownership, so that 150 records
+    // cost one allocation and one release. A record another pointer already holds is shared as
+    // anywhere. (A class that hands out pointers to itself keeps an allocation of its own.)
+    template <class E>
+    static constexpr bool inOneBlock() {
+        if constexpr (IsShared<E>::value) {
+            using T = typename IsShared<E>::type;
+            return !std::is_base_of_v<std::enable_shared_from_this<T>, T>;
+        }
+        return false;
+    }
+
+    template <class T, std::size_t N>
+    void fillBlock(const Object& a, std::array<std::shared_ptr<T>, N>& out, const std::string& name) {
+        spend(N);
+        std::shared_ptr<std::array<T, N>> block;  // made when a record first needs a place
+        elements(
+            a, N,
+            [&](std::uint32_t i, const Value* v) {
+                classRef(*v, out[i], name, [&] {
+                    if (!block) block = std::make_shared<std::array<T, N>>();
+                    return std::shared_ptr<T>(block, &(*block)[i]);
+                });
+            },
+            [&](std::uint32_t first, std::uint32_t count) { clear(out.data() + first, count); });
     }
 
     template <class C, class Form>
@@ -307,7 +390,8 @@ private:
             if constexpr (IsStdArray<C>::value) {
                 if (static_cast<std::size_t>(a.length0) != c.size())
                     fail(name + " has " + std::to_string(a.length0) + " elements, expected " + std::to_string(c.size()));
-                fill<E>(a, c.data(), static_cast<std::uint32_t>(a.length0), name);
+                if constexpr (inOneBlock<E>()) fillBlock(a, c, name);
+                else fill<E>(a, c.data(), static_cast<std::uint32_t>(a.length0), name);
             } else {
                 if (bounded && a.length0 > form.maxCount) fail(name + " holds more than " + std::to_string(form.maxCount) + " elements");
                 c.clear();
