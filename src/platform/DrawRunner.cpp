@@ -44,8 +44,13 @@ void DrawRunner::copyLayer(SDL_Texture* t, const PixelRect& area) {
 }
 
 bool DrawRunner::scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& target) {
-    if (scaled_ == nullptr || op.a != 255 || op.angle != 0.0 || op.flip != SDL_FLIP_NONE || !op.binary) return false;
-    if (op.blend != SDL_BLENDMODE_NONE && op.blend != SDL_BLENDMODE_BLEND) return false;
+    if (scaled_ == nullptr || op.angle != 0.0 || op.flip != SDL_FLIP_NONE) return false;
+    // At full alpha SDL blends a copy at its size with its own rounding, which gives the scaled
+    // copy's pixels only where the texels' alpha is all or nothing; below full alpha both take
+    // the same per-pixel blend, whatever the texels.
+    const bool opaque = op.a == 255 && op.binary && (op.blend == SDL_BLENDMODE_NONE || op.blend == SDL_BLENDMODE_BLEND);
+    const bool faded = op.a < 255 && op.blend == SDL_BLENDMODE_BLEND;
+    if (!opaque && !faded) return false;
     const int x = static_cast<int>(op.dst.x), y = static_cast<int>(op.dst.y);
     const int w = static_cast<int>(op.dst.w), h = static_cast<int>(op.dst.h);
     if ((w == op.src.w && h == op.src.h) || w <= 0 || h <= 0) return false;
@@ -57,6 +62,7 @@ bool DrawRunner::scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& t
     SDL_Texture* picture = scaled_->get(r_, t, op, w, h, frame_);
     if (picture == nullptr) return false;
     SDL_SetTextureBlendMode(picture, op.blend);
+    SDL_SetTextureAlphaMod(picture, op.a);
     const SDL_Rect src{0, 0, w, h};
     const SDL_Rect dst{x - target.x0, y - target.y0, w, h};
     SDL_RenderCopy(r_, picture, &src, &dst);

@@ -28,8 +28,9 @@ public:
 private:
     SDL_Texture* pictureOf(const DrawOp& op);
     void clipTo(const DrawOp& op, int ox, int oy);
-    // A plain copy at full alpha, scaled, leaving each pixel opaque or as it was, that nothing
-    // cuts off: drawn through a kept scaled picture. False when the copy is not such a one.
+    // A scaled copy that nothing cuts off, at full alpha leaving each pixel opaque or as it was,
+    // or blended below full alpha: drawn through a kept scaled picture. False when the copy is
+    // not such a one.
     bool scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& target);
 
     SDL_Renderer* r_;

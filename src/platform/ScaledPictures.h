@@ -1,9 +1,9 @@
 #pragma once
 // Scaled copies of texture rectangles, made once: on the software renderer a scaled blended copy
 // costs several times a copy of the same pixels at their size. A picture is made only for copies
-// that leave each pixel opaque or as it was (the texels' alpha all or nothing, full alpha) and
-// that nothing cuts off, with the colour modulation taken in: copied 1:1 it gives the pixels the
-// scaled copy gives.
+// that nothing cuts off, either at full alpha leaving each pixel opaque or as it was (the texels'
+// alpha all or nothing) or blended below full alpha, with the colour modulation taken in: copied
+// 1:1 at the copy's alpha it gives the pixels the scaled copy gives.
 #include <SDL.h>
 
 #include <cstdint>
@@ -26,6 +26,7 @@ public:
     // Drops the pictures of pictures unused for a while, or of all past a budget of pixels.
     void trim(std::uint64_t frame);
     void forget();
+    std::size_t count() const { return pictures_.size(); }
 
 private:
     struct Picture {

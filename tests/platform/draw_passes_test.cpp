@@ -9,8 +9,10 @@
 #include "platform/Button.h"
 #include "platform/CoverageMask.h"
 #include "platform/DrawPasses.h"
+#include "platform/DrawRunner.h"
 #include "platform/Label.h"
 #include "platform/Renderer.h"
+#include "platform/ScaledPictures.h"
 #include "platform/WorldText.h"
 
 using namespace hftest;
@@ -156,6 +158,71 @@ TEST_F(DrawTest, StackedDimmersAreOneFillWithinAStepOfBoth) {
                 auto blend = [](int col, int al, int below) { return col * al / 255 + below * (255 - al) / 255; };
                 EXPECT_LE(std::abs(blend(c, a2, blend(c, a1, d)) - blend(c, a, d)), 1) << a1 << " " << a2 << " " << c << " " << d;
             }
+    }
+}
+
+// A scaled copy drawn through a kept scaled picture has the pixels SDL gives the copy itself: at
+// full alpha where the texels' alpha is all or nothing, below full alpha whatever the texels.
+TEST(ScaledPictures, CopiesThroughThemHaveThePixelsOfTheCopyItself) {
+    auto texels = [](bool allOrNothing) {
+        std::vector<Color32> px;
+        for (int i = 0; i < 28 * 24; ++i) {
+            const int a = i % 3 == 0 ? 0 : (i % 3 == 1 && !allOrNothing ? 60 + i % 180 : 255);
+            px.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13), static_cast<std::uint8_t>(255 - i % 256),
+                          static_cast<std::uint8_t>(a)});
+        }
+        return Texture::fromPixels(28, 24, px);
+    };
+    struct Case {
+        const char* what;
+        bool allOrNothing;
+        std::uint8_t a;
+        Color32 mod;
+        SDL_FRect dst;
+    };
+    const Case cases[] = {
+        {"opaque texels at full alpha, coloured", true, 255, {40, 30, 80, 255}, {10, 7, 52, 44}},
+        {"faded, texels of every alpha, coloured", false, 175, {40, 30, 80, 255}, {10, 7, 52, 44}},
+        {"faded, all-or-nothing texels", true, 100, {200, 0, 0, 255}, {3, 20, 37, 61}},
+        {"barely shown, uncoloured", false, 1, kWhite, {0, 0, 90, 70}},
+        {"nearly opaque, stretched", false, 254, {255, 128, 0, 255}, {31, 2, 80, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tex = texels(c.allOrNothing);
+        HeadlessBackend direct{120, 100, 1.0f / 60.0f}, kept{120, 100, 1.0f / 60.0f};
+        auto paint = [&](HeadlessBackend& b) {
+            SDL_Renderer* r = b.renderer();
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            for (int x = 0; x < 120; x += 3) {  // something of every colour below
+                SDL_SetRenderDrawColor(r, static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x * 5), 255);
+                const SDL_Rect band{x, 0, 3, 100};
+                SDL_RenderFillRect(r, &band);
+            }
+        };
+        paint(direct);
+        paint(kept);
+        const SDL_Rect src{0, 0, 28, 24};
+        SDL_Texture* t = tex->sdl(direct.renderer());
+        SDL_SetTextureColorMod(t, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(direct.renderer(), t, &src, &c.dst);
+        SDL_RenderFlush(direct.renderer());
+
+        DrawOp op;
+        op.texture = tex.get();
+        op.src = src;
+        op.dst = c.dst;
+        op.r = c.mod.r, op.g = c.mod.g, op.b = c.mod.b, op.a = c.a;
+        op.binary = c.allOrNothing && c.a == 255;
+        DrawList list;
+        ScaledPictures scaled;
+        DrawRunner run(kept.renderer(), list, &scaled, 1);
+        run.run(op, {0, 0, 120, 100});
+        SDL_RenderFlush(kept.renderer());
+        EXPECT_EQ(scaled.count(), 1u) << "not drawn through a scaled picture";
+        EXPECT_EQ(Frame(kept), Frame(direct));
     }
 }
 
