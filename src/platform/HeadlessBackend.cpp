@@ -1,7 +1,11 @@
 #include "platform/HeadlessBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -70,10 +74,49 @@ Color32 HeadlessBackend::pixel(int x, int y) const {
     return c;
 }
 
+namespace {
+// The surface as an RGBA PNG, written a row at a time: no whole converted copy beside the frame.
+// Empty when written, else why not.
+std::string WritePng(SDL_Surface* s, std::FILE* file) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return "out of memory";
+    }
+    std::vector<png_byte> row(static_cast<std::size_t>(s->w) * 4);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "cannot write the file";
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* px = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            png_byte* o = &row[4 * static_cast<std::size_t>(x)];
+            SDL_GetRGBA(px[x], s->format, &o[0], &o[1], &o[2], &o[3]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return "";
+}
+}  // namespace
+
 bool HeadlessBackend::savePng(const std::string& path) const {
     if (surface_ == nullptr) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::warning("Headless: cannot write " + path + ": " + IMG_GetError());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const std::string failed = file != nullptr ? WritePng(surface_, file) : "cannot open the file";
+    if (file != nullptr && std::fclose(file) != 0 && failed.empty()) {
+        Log::warning("Headless: cannot write " + path + ": cannot close the file");
+        return false;
+    }
+    if (!failed.empty()) {
+        Log::warning("Headless: cannot write " + path + ": " + failed);
         return false;
     }
     return true;

@@ -38,6 +38,9 @@ LayerCache::Layer* LayerCache::find(const std::vector<std::uint64_t>& keys, cons
 
 LayerCache::Layer* LayerCache::make(SDL_Renderer* r, std::vector<std::uint64_t> keys, const PixelRect& area, bool first,
                                     std::uint64_t frame) {
+    // Room is made first: a frame that makes new layers (a change of screen) holds no more than
+    // the budget, rather than the old layers beside the new ones until it ends.
+    evict(frame, area.area());
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.x1 - area.x0, area.y1 - area.y0);
     if (t == nullptr) return nullptr;
     SDL_SetTextureBlendMode(t, first ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -51,15 +54,19 @@ LayerCache::Layer* LayerCache::make(SDL_Renderer* r, std::vector<std::uint64_t> 
     return &l;
 }
 
-void LayerCache::trim(std::uint64_t frame, long long budget) {
+void LayerCache::trim(std::uint64_t frame) {
     std::erase_if(layers_, [&](Layer& l) {
         if (l.usedAt + kKeepFrames >= frame) return false;
         release(l);
         return true;
     });
-    long long total = 0;
+    evict(frame, 0);
+}
+
+void LayerCache::evict(std::uint64_t frame, long long room) {
+    long long total = room;
     for (const Layer& l : layers_) total += l.area.area();
-    while (total > budget) {
+    while (total > budget_) {
         auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) { return a.usedAt < b.usedAt; });
         if (oldest == layers_.end() || oldest->usedAt == frame) break;
         total -= oldest->area.area();
@@ -76,6 +83,7 @@ void LayerCache::draw(SDL_Renderer* r, const DrawList& list, const passes::Outpu
         owner_ = r;
         generation_ = Backend::rendererGeneration();
     }
+    budget_ = 3LL * out.width * out.height;
     DrawRunner run(r, list, scaled, frame);
     const PixelRect whole{0, 0, out.width, out.height};
     const std::vector<DrawOp>& ops = list.ops;
@@ -146,7 +154,7 @@ void LayerCache::draw(SDL_Renderer* r, const DrawList& list, const passes::Outpu
         i = j;
     }
     run.unclip();
-    trim(frame, 3LL * out.width * out.height);
+    trim(frame);
     metBefore_.swap(met_);
     met_.clear();
 }

@@ -46,12 +46,16 @@ private:
     Layer* find(const std::vector<std::uint64_t>& keys, const PixelRect& area, bool first);
     Layer* make(SDL_Renderer* r, std::vector<std::uint64_t> keys, const PixelRect& area, bool first, std::uint64_t frame);
     void release(Layer& layer);
-    void trim(std::uint64_t frame, long long budget);
+    // Drops layers unused for a while, then the least lately used past the budget.
+    void trim(std::uint64_t frame);
+    // Drops the least lately used layers not used this frame until `room` more fits the budget.
+    void evict(std::uint64_t frame, long long room);
 
     std::vector<Layer> layers_;
     // Runs met this frame and the frame before: a layer is made only for a run met twice running,
     // so that a run that changes every frame is drawn as it is.
     std::vector<std::uint64_t> met_, metBefore_;
+    long long budget_ = 0;  // pixels of kept layers: 3 screens
     SDL_Renderer* owner_ = nullptr;
     std::uint64_t generation_ = 0;
 };

@@ -8,8 +8,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +23,6 @@
 #include <vector>
 
 #include "platform/HeadlessBackend.h"
-#include "platform/Texture.h"
 
 namespace pictures {
 
@@ -96,6 +98,59 @@ inline bool WriteCompact(const platform::HeadlessBackend& b, const std::string& 
     return ok;
 }
 
+// A PNG read a row at a time as r, g, b, a bytes: the reference is compared as it is decoded,
+// with no whole copy of it beside the frame (the playthrough's memory is measured with it inside).
+class RowReader {
+public:
+    explicit RowReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+        if (file_ == nullptr) return;
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        if (png_ != nullptr) info_ = png_create_info_struct(png_);
+        if (info_ == nullptr || !start()) close();
+    }
+    ~RowReader() { close(); }
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    bool ok() const { return png_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The next row (width() * 4 bytes), or false when the file is cut short or damaged.
+    bool next(std::vector<png_byte>& row) {
+        row.resize(static_cast<std::size_t>(width_) * 4);
+        if (png_ == nullptr || setjmp(png_jmpbuf(png_))) return false;
+        png_read_row(png_, row.data(), nullptr);
+        return true;
+    }
+
+private:
+    bool start() {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_init_io(png_, file_);
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+        if (png_set_interlace_handling(png_) != 1) return false;  // ours are never interlaced
+        png_read_update_info(png_, info_);
+        width_ = static_cast<int>(png_get_image_width(png_, info_));
+        height_ = static_cast<int>(png_get_image_height(png_, info_));
+        return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width_) * 4;
+    }
+    void close() {
+        if (png_ != nullptr) png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr);
+        png_ = nullptr, info_ = nullptr;
+        if (file_ != nullptr) std::fclose(file_);
+        file_ = nullptr;
+    }
+
+    std::FILE* file_ = nullptr;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
 // Empty when the frame matches its reference (or has none); else what differs, with the frame
 // and a picture of the differences left beside `savedAs`.
 inline std::string Compare(const platform::HeadlessBackend& b, const std::string& name, const std::string& savedAs) {
@@ -113,19 +168,22 @@ inline std::string Compare(const platform::HeadlessBackend& b, const std::string
         std::cerr << name << " is not compared: the references were made with " << madeWith << ", this is " << Libraries() << "\n";
         return "";
     }
-    auto ref = platform::Texture::loadFile(reference.string());
-    if (!ref) return "cannot read " + reference.string();
+    RowReader ref(reference.string());
+    if (!ref.ok()) return "cannot read " + reference.string();
     const platform::Vector2 size = b.outputSize();
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    if (ref->width() != w || ref->height() != h) return name + ": the reference is of another size";
+    if (ref.width() != w || ref.height() != h) return name + ": the reference is of another size";
     const std::vector<Allowance> allowed = AllowancesFor(name);
     int differing = 0, worst = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
-    // Differing pixels red to yellow by how much they differ, on black.
-    std::vector<Uint32> diff(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    // Differing pixels red to yellow by how much they differ, on black: made at the first one.
+    std::vector<Uint32> diff;
+    std::vector<png_byte> row;
     for (int y = 0; y < h; ++y) {
+        if (!ref.next(row)) return "cannot read " + reference.string();
         for (int x = 0; x < w; ++x) {
-            const platform::Color32 a = b.pixel(x, y), r = ref->pixel(x, y);
-            const int d = std::max({std::abs(a.r - r.r), std::abs(a.g - r.g), std::abs(a.b - r.b)});
+            const platform::Color32 a = b.pixel(x, y);
+            const png_byte* r = &row[4 * static_cast<std::size_t>(x)];
+            const int d = std::max({std::abs(a.r - r[0]), std::abs(a.g - r[1]), std::abs(a.b - r[2])});
             if (d == 0) continue;
             const bool excused = std::any_of(allowed.begin(), allowed.end(),
                                              [&](const Allowance& al) { return al.contains(x, y) && d <= al.most; });
@@ -133,6 +191,7 @@ inline std::string Compare(const platform::HeadlessBackend& b, const std::string
             ++differing;
             worst = std::max(worst, d);
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (diff.empty()) diff.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
             diff[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
                 0xFF0000u | (static_cast<Uint32>(std::min(255, d * 40)) << 8);
         }
