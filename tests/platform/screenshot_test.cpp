@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "PresentationFixture.h"
 #include "ReferencePictures.h"
 #include "platform/SdlBackend.h"
+#include "platform/Texture.h"
 
 using namespace hftest;
 
@@ -44,6 +47,65 @@ TEST(Screenshot, DemoSceneMatchesTheStoredReference) {
     }
     EXPECT_LE(worst, kTolerance) << "at " << worstX << "," << worstY << "; the frame drawn now is at " << actualPath;
     scene.clear();
+}
+
+namespace {
+// A frame of a few colours and alphas: a backdrop and rectangles, one half clear.
+void DrawSample(HeadlessBackend& backend) {
+    SDL_Renderer* r = backend.renderer();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 20, 40, 60, 255);
+    SDL_RenderClear(r);
+    const SDL_Rect a{10, 20, 100, 50}, b{0, 300, 270, 30}, c{200, 0, 70, 480};
+    SDL_SetRenderDrawColor(r, 250, 128, 3, 255);
+    SDL_RenderFillRect(r, &a);
+    SDL_SetRenderDrawColor(r, 1, 254, 77, 128);
+    SDL_RenderFillRect(r, &b);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderFillRect(r, &c);
+    SDL_RenderFlush(r);
+}
+}  // namespace
+
+// The frame is written a row at a time: read back, it is the frame in every pixel and alpha.
+TEST(Screenshot, ASavedFrameReadsBackAsDrawn) {
+    HeadlessBackend backend(270, 480, 1.0f / 60.0f);
+    DrawSample(backend);
+    const std::string path = ::testing::TempDir() + "saved_frame.png";
+    ASSERT_TRUE(backend.savePng(path));
+    auto saved = Texture::loadFile(path);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->width(), 270);
+    ASSERT_EQ(saved->height(), 480);
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 270; ++x) differing += saved->pixel(x, y) == backend.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(saved->pixel(250, 10).a, 0);
+    EXPECT_EQ(saved->pixel(50, 310).a, 128);
+
+    EXPECT_FALSE(backend.savePng(::testing::TempDir() + "no such folder/frame.png"));
+}
+
+// The reference is read as it is compared: a frame unlike it is reported, with where it differs
+// and a picture of the differences.
+TEST(Screenshot, AFrameUnlikeItsReferenceIsReported) {
+    std::string madeWith;
+    std::getline(std::ifstream(pictures::Folder() / "made-with.txt"), madeWith);
+    if (madeWith != pictures::Libraries()) GTEST_SKIP() << "the references were made with other libraries";
+    HeadlessBackend backend(540, 960, 1.0f / 60.0f);
+    SDL_SetRenderDrawColor(backend.renderer(), 255, 0, 255, 255);
+    SDL_RenderClear(backend.renderer());
+    SDL_RenderFlush(backend.renderer());
+    const std::string savedAs = ::testing::TempDir() + "unlike_its_reference.png";
+    std::filesystem::remove(savedAs + ".diff.png");
+    const std::string differs = pictures::Compare(backend, "main_menu.png", savedAs);
+    EXPECT_NE(differs.find("main_menu.png: "), std::string::npos) << differs;
+    EXPECT_NE(differs.find("pixels differ from the reference"), std::string::npos) << differs;
+    EXPECT_TRUE(std::filesystem::exists(savedAs + ".diff.png"));
+
+    EXPECT_EQ(pictures::Compare(HeadlessBackend(270, 480, 1.0f / 60.0f), "main_menu.png", savedAs),
+              "main_menu.png: the reference is of another size");
 }
 
 namespace {
