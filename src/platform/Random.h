@@ -11,7 +11,10 @@ namespace platform {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0x5eed1234u) : engine_(seed) {}
+    // The seed a run starts with.
+    static constexpr std::uint64_t kFirstSeed = 0x5eed1234u;
+
+    explicit Random(std::uint64_t seed = kFirstSeed) : engine_(seed) {}
 
     static Random& shared();
 

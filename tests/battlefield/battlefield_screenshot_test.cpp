@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "../shell/HeadlessGame.h"
+#include "platform/Random.h"
 #include "battlefield/CombatGridClass.h"
 #include "battlefield/FloatingText.h"
 #include "battlefield/HexEffectClass.h"
@@ -36,6 +37,8 @@ struct Placed {
 };
 
 TEST(BattlefieldPicture, UnitsOfSeveralClassesAndAnEffect) {
+    // The field is random: seeded as a fresh run is, so the picture does not depend on the tests before it.
+    platform::Random::shared().seed(platform::Random::kFirstSeed);
     HeadlessGame game;
     game.Frames(1);
 
@@ -92,6 +95,8 @@ TEST(BattlefieldPicture, UnitsOfSeveralClassesAndAnEffect) {
 }
 
 TEST(BattlefieldPicture, VictoryPanelWithAGainedItemAndATutorialPage) {
+    // The field is random: seeded as a fresh run is, so the picture does not depend on the tests before it.
+    platform::Random::shared().seed(platform::Random::kFirstSeed);
     HeadlessGame game;
     game.Frames(1);
     CombatEngine& combat = *GameEngine::Ptr_CombatEngine;
@@ -126,6 +131,8 @@ TEST(BattlefieldPicture, VictoryPanelWithAGainedItemAndATutorialPage) {
 }
 
 TEST(BattlefieldPicture, DefeatAndRetreatPanels) {
+    // The field is random: seeded as a fresh run is, so the picture does not depend on the tests before it.
+    platform::Random::shared().seed(platform::Random::kFirstSeed);
     HeadlessGame game;
     game.Frames(1);
     CombatEngine& combat = *GameEngine::Ptr_CombatEngine;

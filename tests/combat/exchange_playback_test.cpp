@@ -39,6 +39,8 @@ std::shared_ptr<CombatUnitClass> Enter(CombatEngine& combat, const std::string& 
 }
 
 TEST(ExchangePlayback, SwordsWithACounterPlayToTheEndWithBarsFromEachBlow) {
+    // The field is random: seeded as a fresh run is, so the picture does not depend on the tests before it.
+    platform::Random::shared().seed(platform::Random::kFirstSeed);
     HeadlessGame game;
     game.Frames(1);
     CombatEngine& combat = battlescreen::Open({{5, 4}, {5, 5}});

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "../shell/HeadlessGame.h"
+#include "platform/Random.h"
 #include "BattleScreen.h"
 #include "combat/CombatEventSystem.h"
 #include "combat/CombatMoveClass.h"
@@ -58,6 +59,8 @@ void PlayOut(HeadlessGame& game, CombatEventSystem& events, std::vector<Picture>
 }
 
 TEST(SpellPlayback, AFireBlastTintsTheFieldBurstsOverTheAreaAndHurtsBothOutlaws) {
+    // The field is random: seeded as a fresh run is, so the picture does not depend on the tests before it.
+    platform::Random::shared().seed(platform::Random::kFirstSeed);
     HeadlessGame game;
     game.Frames(1);
     CombatEngine& combat = battlescreen::Open({{6, 3}, {6, 7}, {6, 8}, {7, 8}});
@@ -83,6 +86,8 @@ TEST(SpellPlayback, AFireBlastTintsTheFieldBurstsOverTheAreaAndHurtsBothOutlaws)
 }
 
 TEST(SpellPlayback, AHealGlowsOverTheWoundedAllyAndShowsItsAmount) {
+    // The field is random: seeded as a fresh run is, so the picture does not depend on the tests before it.
+    platform::Random::shared().seed(platform::Random::kFirstSeed);
     HeadlessGame game;
     game.Frames(1);
     CombatEngine& combat = battlescreen::Open({{6, 3}, {8, 4}});
