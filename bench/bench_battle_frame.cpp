@@ -1,12 +1,16 @@
 // Figures of one battle frame in the booted game with twelve units on the field: a move phase
 // waiting for the player, a frame in which the event queue plays its head event, and the player
-// aiming a spell. Measured without drawing (the scene step the shell runs) and with the software
+// aiming a spell, and a spell's screen tint over the field with the hexes outside its area fading
+// dim. Measured without drawing (the scene step the shell runs) and with the software
 // renderer drawing it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "battlefield/CombatGridClass.h"
+#include "battlefield/HexClass.h"
+#include "battlefield/ScreenLayers.h"
 #include "combat/CombatEngine.h"
 #include "combat/CombatEventClass.h"
 #include "combat/CombatEventSystem.h"
@@ -106,6 +110,25 @@ struct Battle {
         for (int i = 0; i < 6; ++i) driver.runFrame();
         return c.Status.Phase == CombatEngine::PHASE_SELECTCASTRANGE;
     }
+    // A heal's tint over the field, at its full strength.
+    bool Tinted() {
+        CombatEngine& c = combat();
+        auto* tint = c.Ptr_TintLayer ? c.Ptr_TintLayer->get<TintLayerClass>() : nullptr;
+        if (tint == nullptr || c.Grid == nullptr) return false;
+        tint->TintEnter(0.1f, ByteColor{10, 80, 50, 150});
+        for (int i = 0; i < 10; ++i) driver.runFrame();
+        return true;
+    }
+    // Every hex starts to fade dim, as a cast does to the hexes outside its area.
+    void Dim() {
+        CombatGridClass& grid = *combat().Grid;
+        for (int y = 0; y < grid.Height; ++y) {
+            for (int x = 0; x < grid.Width; ++x) {
+                grid.HexAt(x, y).SetFlashColor({0, 0, 0, 0});
+                grid.HexAt(x, y).ChangeColorTo({40, 30, 80, 175}, 0.5f);
+            }
+        }
+    }
 };
 
 void BM_BattleFrameMovePhase(benchmark::State& state) {
@@ -141,6 +164,18 @@ void BM_BattleFrameAimingDrawn(benchmark::State& state) {
     for (auto _ : state) b.driver.runFrame();
 }
 BENCHMARK(BM_BattleFrameAimingDrawn)->Unit(benchmark::kMicrosecond);
+
+// The frames of the fade, over and over: the hexes' colour changes every frame.
+void BM_BattleFrameTintedFadingHexesDrawn(benchmark::State& state) {
+    Battle b;
+    if (!b.Tinted()) state.SkipWithError("no tint reached");
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0) b.Dim();
+        b.driver.runFrame();
+    }
+}
+BENCHMARK(BM_BattleFrameTintedFadingHexesDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

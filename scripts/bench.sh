@@ -60,6 +60,7 @@ aims='[
   {"re": "^BM_BattleFrameMovePhaseDrawn$", "limit": 4}, {"re": "^BM_BattleFramePlayingAnEventDrawn$", "limit": 4},
   {"re": "^BM_MapFrameDrawn$", "limit": 2}, {"re": "^BM_Frame1000Sprites200WorldTexts/100$", "limit": 2},
   {"re": "^BM_WindowFrameOverTheMapDrawn/[012]$", "limit": 6}, {"re": "^BM_BattleFrameAimingDrawn$", "limit": 6},
+  {"re": "^BM_BattleFrameTintedFadingHexesDrawn$", "limit": 6},
   {"re": "^BM_BattleStartFrame$", "limit": 16.7}, {"re": "^BM_MapChangeFrame$", "limit": 16.7},
   {"re": "^BM_GameExecToFirstFrame/", "key": "median_ms", "limit": 100},
   {"re": "^BM_StartupToMainMenu/decode:1$", "limit": 70}, {"re": "^BM_StartupToMainMenu/decode:0$", "limit": 50},
