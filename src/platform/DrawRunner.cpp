@@ -43,6 +43,15 @@ void DrawRunner::copyLayer(SDL_Texture* t, const PixelRect& area) {
     SDL_RenderCopy(r_, t, &src, &dst);
 }
 
+void DrawRunner::fillRects(const std::vector<SDL_Rect>& rects, int x, int y, const DrawOp& op) {
+    if (rects.empty()) return;
+    movedRects_.assign(rects.begin(), rects.end());
+    for (SDL_Rect& m : movedRects_) m.x += x, m.y += y;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, op.r, op.g, op.b, op.a);
+    SDL_RenderFillRects(r_, movedRects_.data(), static_cast<int>(movedRects_.size()));
+}
+
 bool DrawRunner::scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& target) {
     if (scaled_ == nullptr || op.angle != 0.0 || op.flip != SDL_FLIP_NONE) return false;
     // At full alpha SDL blends a copy at its size with its own rounding, which gives the scaled
@@ -59,6 +68,12 @@ bool DrawRunner::scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& t
     if (!target.contains(whole)) return false;
     if (op.clipped && !PixelRect{op.clip.x, op.clip.y, op.clip.x + op.clip.w, op.clip.y + op.clip.h}.contains(whole)) return false;
     unclip();
+    if (faded) {
+        if (const std::vector<SDL_Rect>* rects = scaled_->spans(r_, t, op, w, h, frame_)) {
+            fillRects(*rects, x - target.x0, y - target.y0, op);
+            return true;
+        }
+    }
     SDL_Texture* picture = scaled_->get(r_, t, op, w, h, frame_);
     if (picture == nullptr) return false;
     SDL_SetTextureBlendMode(picture, op.blend);

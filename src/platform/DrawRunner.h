@@ -32,6 +32,8 @@ private:
     // or blended below full alpha: drawn through a kept scaled picture. False when the copy is
     // not such a one.
     bool scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& target);
+    // Blended fills of rects moved by (x, y) in op's colour at its alpha.
+    void fillRects(const std::vector<SDL_Rect>& rects, int x, int y, const DrawOp& op);
 
     SDL_Renderer* r_;
     const DrawList& list_;
@@ -40,6 +42,7 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> moved_;
+    std::vector<SDL_Rect> movedRects_;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DrawList.h"
 
@@ -23,6 +24,12 @@ public:
     // The picture of a copy of `source` scaled to w x h; nothing when it cannot be made. May
     // switch the renderer's target meanwhile (and back): the caller's clip is gone after it.
     SDL_Texture* get(SDL_Renderer* r, SDL_Texture* source, const DrawOp& op, int w, int h, std::uint64_t frame);
+    // The rectangles a copy of `source` scaled to w x h covers (relative to its top-left corner),
+    // when its scaled texels are each clear or opaque white: then the copy, blended below full
+    // alpha, gives the pixels of blended fills of those rectangles in its colour at its alpha,
+    // which cost a fraction of it. Nothing when the texels are not such, or the shape cannot be
+    // made; it may switch the target as `get` does.
+    const std::vector<SDL_Rect>* spans(SDL_Renderer* r, SDL_Texture* source, const DrawOp& op, int w, int h, std::uint64_t frame);
     // Drops the pictures of pictures unused for a while, or of all past a budget of pixels.
     void trim(std::uint64_t frame);
     void forget();
@@ -38,7 +45,22 @@ private:
         SDL_Texture* scaled = nullptr;
         std::uint64_t usedAt = 0;
     };
+    struct Shape {
+        std::uint64_t texture = 0;
+        DrawPicture picture = DrawPicture::Main;
+        SDL_Rect src{};
+        int w = 0, h = 0;
+        bool white = false;
+        std::vector<SDL_Rect> rects;
+        std::uint64_t usedAt = 0;
+    };
+    void renew(SDL_Renderer* r);
+    bool mayMake(std::uint64_t frame);
+    // The source's texels as a copy scaled to w x h picks them, modulated by op's colour, drawn
+    // into a new target texture (the renderer's target is set back after it).
+    SDL_Texture* scaledTexels(SDL_Renderer* r, SDL_Texture* source, const DrawOp& op, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, int w, int h);
     std::unordered_multimap<std::uint64_t, Picture> pictures_;
+    std::unordered_multimap<std::uint64_t, Shape> shapes_;
     long long pixels_ = 0;
     std::uint64_t madeIn_ = 0;
     int made_ = 0;

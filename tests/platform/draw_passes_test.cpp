@@ -3,6 +3,7 @@
 // and a frame drawn through kept layers has the pixels of the same frame drawn afresh.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "PresentationFixture.h"
@@ -223,6 +224,64 @@ TEST(ScaledPictures, CopiesThroughThemHaveThePixelsOfTheCopyItself) {
         SDL_RenderFlush(kept.renderer());
         EXPECT_EQ(scaled.count(), 1u) << "not drawn through a scaled picture";
         EXPECT_EQ(Frame(kept), Frame(direct));
+    }
+}
+
+// A faded scaled copy of clear and opaque white texels is drawn as blended fills of what it
+// covers: SDL's blended fill gives every pixel its copy gives, at every alpha below full, in any
+// colour, over every value below.
+TEST(ScaledPictures, FadedWhiteShapesAreFillsWithThePixelsOfTheCopy) {
+    constexpr int kW = 256, kH = 40;
+    std::vector<Color32> px;
+    for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 28; ++i) {
+            // A hex with a hole (rows of two runs); clear texels keep a colour of their own.
+            const int edge = std::abs(2 * j - 23) / 2;
+            const bool inside = i >= edge && i < 28 - edge && !(i >= 12 && i < 16 && j >= 8 && j < 14);
+            px.push_back(inside ? kWhite : Color32{static_cast<std::uint8_t>(i * 9), static_cast<std::uint8_t>(j * 9), 77, 0});
+        }
+    auto tex = Texture::fromPixels(28, 24, px);
+    HeadlessBackend direct{kW, kH, 1.0f / 60.0f}, filled{kW, kH, 1.0f / 60.0f};
+    auto paint = [](SDL_Renderer* r) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        for (int x = 0; x < kW; ++x) {  // every value of every channel below
+            SDL_SetRenderDrawColor(r, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x * 97),
+                                   static_cast<std::uint8_t>(x * 53));
+            const SDL_Rect column{x, 0, 1, kH};
+            SDL_RenderFillRect(r, &column);
+        }
+    };
+    auto read = [](SDL_Renderer* r) {
+        std::vector<std::uint32_t> out(kW * kH);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kW * 4);
+        return out;
+    };
+    const SDL_Rect src{0, 0, 28, 24};
+    const SDL_FRect dst{0, 2, kW, 37};
+    ScaledPictures scaled;
+    const Color32 colours[] = {{40, 30, 80, 255}, {10, 80, 50, 255}, kWhite, {0, 0, 0, 255}, {255, 1, 128, 255}};
+    for (const Color32& c : colours) {
+        for (int a = 1; a < 255; ++a) {
+            SCOPED_TRACE(testing::Message() << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << " alpha " << a);
+            paint(direct.renderer());
+            SDL_Texture* t = tex->sdl(direct.renderer());
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, static_cast<std::uint8_t>(a));
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(direct.renderer(), t, &src, &dst);
+
+            paint(filled.renderer());
+            DrawOp op;
+            op.texture = tex.get();
+            op.src = src;
+            op.dst = dst;
+            op.r = c.r, op.g = c.g, op.b = c.b, op.a = static_cast<std::uint8_t>(a);
+            DrawList list;
+            DrawRunner run(filled.renderer(), list, &scaled, static_cast<std::uint64_t>(a));
+            run.run(op, {0, 0, kW, kH});
+            ASSERT_EQ(scaled.count(), 0u) << "drawn through a scaled picture, not as fills";
+            ASSERT_EQ(read(filled.renderer()), read(direct.renderer()));
+        }
     }
 }
 
