@@ -29,8 +29,8 @@ private:
     SDL_Texture* pictureOf(const DrawOp& op);
     void clipTo(const DrawOp& op, int ox, int oy);
     // A scaled copy that nothing cuts off, at full alpha leaving each pixel opaque or as it was,
-    // or blended below full alpha: drawn through a kept scaled picture. False when the copy is
-    // not such a one.
+    // or blended below full alpha: drawn through a kept scaled picture, or as blended fills where
+    // its texels are each clear or opaque white. False when the copy is not such a one.
     bool scaledCopy(const DrawOp& op, SDL_Texture* t, const PixelRect& target);
     // Blended fills of rects moved by (x, y) in op's colour at its alpha.
     void fillRects(const std::vector<SDL_Rect>& rects, int x, int y, const DrawOp& op);
