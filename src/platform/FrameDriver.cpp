@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Layout.h"
 #include "platform/Scene.h"
+#include "platform/ScreenReplaced.h"
 #include "platform/SdlBackend.h"
 #include "platform/Selectable.h"
 #include "platform/TextInput.h"
@@ -43,6 +44,10 @@ FrameDriver::~FrameDriver() {
 }
 
 FrameDriver* FrameDriver::current() { return g_driver; }
+
+void screenReplaced() {
+    if (g_driver != nullptr) g_driver->renderer().forgetKept();
+}
 
 bool FrameDriver::editing() const {
     const TextInput* f = pointer_.focused();

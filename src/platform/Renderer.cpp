@@ -24,6 +24,11 @@ void Renderer::drawAlone(Renderable& item, RenderContext ctx) {
     run.unclip();
 }
 
+void Renderer::forgetKept() {
+    cache_.forget();
+    scaled_.forget();
+}
+
 // Which renderers and widgets drew the same as in the frame before: the operations of one
 // source lie together in the list.
 void Renderer::settle(bool software) {

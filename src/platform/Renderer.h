@@ -30,6 +30,9 @@ public:
     // The last frame's operations as they were run (for tests and figures).
     const DrawList& lastFrame() const { return list_; }
     std::size_t keptLayers() const { return cache_.layers(); }
+    // Lets go of the kept layers and scaled pictures: none of them is drawn again once the whole
+    // screen is replaced. Those of the next screen are made as usual.
+    void forgetKept();
 
 private:
     void settle(bool software);

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ScreenReplaced.h"
 #include "shell/GameEngine.h"
 #include "shell/GameGlobals.h"
 #include "shell/MenuClass.h"
@@ -182,6 +183,8 @@ bool SaveWindowClass::LoadGame(int slot) {
     const std::string path = GetFileName(slot);
     std::string error;
     std::shared_ptr<SaveDataClass> loaded;
+    // Before the file is read: the old screen's kept drawing would lie under the load's work.
+    platform::screenReplaced();
     auto bytes = platform::Files::readFile(path, SaveFile::MAX_BYTES + 1);
     if (!bytes) error = "cannot read " + path;
     else if (bytes->size() > SaveFile::MAX_BYTES) error = path + " is too large to be a saved game";

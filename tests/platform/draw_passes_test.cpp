@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Renderer.h"
 #include "platform/ScaledPictures.h"
+#include "platform/ScreenReplaced.h"
 #include "platform/WorldText.h"
 
 using namespace hftest;
@@ -359,6 +360,11 @@ TEST_F(KeptLayers, FramesDrawnThroughKeptLayersHaveThePixelsOfFreshOnes) {
     for (int f = 1; f <= 79; ++f) {
         const float t = f < 40 ? 0.0f : 0.05f * static_cast<float>(f - 40);  // still, then moving
         mover->setLocalPosition({-8.0f + t, 2.0f, 0.0f});
+        if (f == 40) {
+            // What a saved game's load tells the drawing: the frames after it make their layers again.
+            screenReplaced();
+            EXPECT_EQ(kept.driver.renderer().keptLayers(), 0u) << "layers kept past a replaced screen";
+        }
         Scene::setCurrent(&kept.scene);
         kept.driver.runFrame();
         if (f != 39 && f != 79) continue;
