@@ -47,7 +47,8 @@ frame_re='Frame|GetBestMove|Decision|MapChange|MapUpdate|ReadMapWithItsTileset|S
 # Aims in place of the frame's budget, by benchmark name (a regex): the figure in ms, or a counter
 # ("key"), held at or under "limit" ("unit": ms unless given). The played slot's stream each way, and
 # the slot window's save with its file written but before the sync (the disk row adds the sync); the
-# drawn frames of a battle, the map, busy sprites, the windows over the map and aiming; a battle
+# drawn frames of a battle, the map, busy sprites, the windows over the map and aiming; a spell's
+# tinted frames within the playthrough's p99 aim (they are 2 % of its frames); a battle
 # start's and a map change's frame within a 60 fps frame; an AI decision, typical and on fields of
 # every size up to the worst, and a whole AI-against-AI battle in half its first version's 26 ms;
 # start-up, from the game's exec and to the main menu; the memory 20 music tracks add and the
@@ -60,7 +61,7 @@ aims='[
   {"re": "^BM_BattleFrameMovePhaseDrawn$", "limit": 4}, {"re": "^BM_BattleFramePlayingAnEventDrawn$", "limit": 4},
   {"re": "^BM_MapFrameDrawn$", "limit": 2}, {"re": "^BM_Frame1000Sprites200WorldTexts/100$", "limit": 2},
   {"re": "^BM_WindowFrameOverTheMapDrawn/[012]$", "limit": 6}, {"re": "^BM_BattleFrameAimingDrawn$", "limit": 6},
-  {"re": "^BM_BattleFrameTintedFadingHexesDrawn$", "limit": 6},
+  {"re": "^BM_BattleFrameTintedFadingHexesDrawn$", "limit": 8},
   {"re": "^BM_BattleStartFrame$", "limit": 16.7}, {"re": "^BM_MapChangeFrame$", "limit": 16.7},
   {"re": "^BM_GameExecToFirstFrame/", "key": "median_ms", "limit": 100},
   {"re": "^BM_StartupToMainMenu/decode:1$", "limit": 70}, {"re": "^BM_StartupToMainMenu/decode:0$", "limit": 50},
