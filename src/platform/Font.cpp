@@ -209,8 +209,9 @@ SDL_Texture* Font::atlasTexture(SDL_Renderer* r) {
     const int used = penY_ + rowH_;
     const bool stale = texture_ == nullptr || owner_ != r || generation_ != Backend::rendererGeneration();
     if (stale || used > textureH_) {
-        // Room to grow by half again, in whole blocks of rows, so an atlas is remade only a few times.
-        int height = std::max(16, stale ? used : used + used / 2);
+        // Room to grow by three eighths again, in whole blocks of rows, so an atlas is remade only a
+        // few times (over a whole game no more often than with half again, and smaller).
+        int height = std::max(16, stale ? used : used + used * 3 / 8);
         height = std::min(kMaxAtlasHeight, (height + 15) / 16 * 16);
         if (!remake(r, height)) return nullptr;
     }

@@ -28,8 +28,9 @@ public:
     static constexpr std::int32_t kRootId = 1;
     static constexpr std::int32_t kLibraryId = 2;
 
-    // Room for the objects of a played game from the start.
-    explicit ObjectWriter(std::vector<std::uint8_t>& out) : out_(out), shared_(8192) { queue_.reserve(8192); }
+    // Room for the objects of a played game from the start: its shared objects, and the most of
+    // them waiting to be written at one time (a played slot holds about 4,000 and 2,300).
+    explicit ObjectWriter(std::vector<std::uint8_t>& out) : out_(out), shared_(8192) { queue_.reserve(4096); }
 
     template <Record T>
     void writeRoot(const T& root) {
@@ -37,7 +38,7 @@ public:
         out_.library(kLibraryId, kLibraryName);
         writeClass<T>(*this, &root, kRootId, 0);
         while (head_ < queue_.size()) {
-            Pending p = queue_[head_++];
+            const Pending p = queue_[head_++];
             p.write(*this, p.object, p.id, p.extra);
         }
         out_.end();
@@ -46,11 +47,13 @@ public:
 private:
     using WriteFn = void (*)(ObjectWriter&, const void*, std::int32_t id, std::size_t extra);
     struct Pending {
-        Pending(std::int32_t i, const void* o, std::size_t e, WriteFn w) : id(i), object(o), extra(e), write(w) {}
-        std::int32_t id;
+        // A count in a stream is 32 bits, so extra fits in 32: the record is 24 bytes, not 32.
+        Pending(std::int32_t i, const void* o, std::size_t e, WriteFn w)
+            : object(o), write(w), id(i), extra(static_cast<std::uint32_t>(e)) {}
         const void* object;
-        std::size_t extra;
         WriteFn write;
+        std::int32_t id;
+        std::uint32_t extra;
     };
 
     class Members {
@@ -69,6 +72,11 @@ private:
 
     std::int32_t enqueue(const void* object, std::size_t extra, WriteFn fn) {
         std::int32_t id = newId();
+        // The queue holds only what is still to write: the written front goes before it would grow.
+        if (queue_.size() == queue_.capacity() && 2 * head_ >= queue_.size()) {
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
         // Made in place: a record built aside and copied in stalls on every object.
         queue_.emplace_back(id, object, extra, fn);
         return id;
