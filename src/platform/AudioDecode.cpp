@@ -98,15 +98,15 @@ bool VorbisStream::seek(std::int64_t sample) {
 namespace {
 
 std::optional<std::vector<std::int16_t>> decodeWav(const std::string& filePath, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV(filePath.c_str(), &spec, &buf, &len) == nullptr) {
+    if (SDL_LoadWAV(filePath.c_str(), &format, &buf, &len) == nullptr) {
         error = SDL_GetError();
         return std::nullopt;
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kMixRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, kMixRate) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(buf);
         return std::nullopt;

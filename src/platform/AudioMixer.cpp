@@ -75,19 +75,23 @@ int AudioMixer::addVoice() {
     return static_cast<int>(voices_.size() - 1);
 }
 
+AudioMixer::Released AudioMixer::silence(Voice& voice) {
+    Released old{std::move(voice.stream), std::move(voice.samples)};
+    voice.state = Voice::State::Idle;
+    voice.position = 0;
+    ++voice.generation;
+    return old;
+}
+
 void AudioMixer::removeVoice(int v) {
-    std::unique_ptr<VorbisStream> old;
-    std::shared_ptr<const Samples> oldSamples;
-    {
-        Lock lock(*this);
-        Voice* voice = at(v);
-        if (voice == nullptr) return;
-        old = std::move(voice->stream);
-        oldSamples = std::move(voice->samples);
-        const std::uint64_t generation = voice->generation + 1;
-        *voice = Voice{};
-        voice->generation = generation;
-    }
+    Released old;  // freed after the lock
+    Lock lock(*this);
+    Voice* voice = at(v);
+    if (voice == nullptr) return;
+    old = silence(*voice);
+    const std::uint64_t generation = voice->generation;
+    *voice = Voice{};
+    voice->generation = generation;
 }
 
 void AudioMixer::playClip(int v, std::shared_ptr<const Samples> samples, bool loop, int volume) {
@@ -155,16 +159,11 @@ void AudioMixer::resume(int v, const StreamOpener& opener) {
 }
 
 void AudioMixer::stop(int v) {
-    std::unique_ptr<VorbisStream> old;
-    std::shared_ptr<const Samples> oldSamples;
+    Released old;  // freed after the lock
     Lock lock(*this);
     Voice* voice = at(v);
     if (voice == nullptr) return;
-    old = std::move(voice->stream);
-    oldSamples = std::move(voice->samples);
-    voice->state = Voice::State::Idle;
-    voice->position = 0;
-    ++voice->generation;
+    old = silence(*voice);
 }
 
 void AudioMixer::setVolume(int v, int volume) {

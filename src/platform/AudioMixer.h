@@ -68,6 +68,14 @@ private:
         ~Lock();
         const AudioMixer& mixer;
     };
+    // What a stopped voice lets go of, freed by the caller once the lock is released, so the
+    // mixing thread never waits on a decoder's close.
+    struct Released {
+        std::unique_ptr<VorbisStream> stream;
+        std::shared_ptr<const Samples> samples;
+    };
+    // Stops a voice under the lock: idle, at its start, a late open of its track dropped.
+    static Released silence(Voice& voice);
     static void callback(void* self, std::uint8_t* out, int bytes);
     void renderVoice(Voice& voice, std::int16_t* out, int count);
     Voice* at(int v);
